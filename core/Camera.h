@@ -1,0 +1,10 @@
+#pragma once
+
+// Placeholder until the tile world lands.
+class Camera {
+public:
+    float x = 0.0f, y = 0.0f;
+    float smoothing = 5.0f;
+    float worldW = 4480.0f, worldH = 2180.0f;
+    void setWorldSize(float w, float h) { worldW = w; worldH = h; }
+};

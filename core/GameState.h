@@ -1,0 +1,164 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/AudioSystem.h"
+#include "core/Boss.h"
+#include "core/Camera.h"
+#include "core/Collectibles.h"
+#include "core/Demon.h"
+#include "core/Enemies.h"
+#include "core/Hazards.h"
+#include "core/InputManager.h"
+#include "core/Player.h"
+#include "core/Progress.h"
+#include "core/StageData.h"
+#include "core/StageRuntime.h"
+#include "core/TileMap.h"
+#include "editor/LevelEditor.h"
+#include "render/Renderer.h"
+
+enum GameMode : uint32_t {
+    SPLASH = 0,
+    TITLE = 1,
+    MAIN_MENU = 2,
+    SETTINGS = 3,
+    INTRO = 4,
+    PLAYING = 5,
+    PAUSED = 6,
+    DIED = 7,
+    GAME_OVER = 8,
+    STAGE_COMPLETE = 9,
+    LEVEL_COMPLETE = 10,
+    EDITOR = 11,
+};
+
+constexpr float kStep = 1.0f / 60.0f;  // s; the fixed simulation step
+constexpr const char* kGameVersion = "v1.32";
+
+// The whole game in one object. Members are declared in the order the rest of
+// the code (and the drawing) expects; their behaviour lives in the file named
+// beside each group of methods below.
+class GameState {
+public:
+    // Monotonic time in seconds; `run` reads it. Tests hand in their own.
+    using Clock = std::function<double()>;
+
+    GameState(SDL_Window* window, SDL_Renderer* renderer);
+    ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // GameState.cpp: construction, window icon, shutdown.
+    bool setWindowIcon(const std::string& path);
+
+    // GameLoop.cpp: the loop and the frame part of the step.
+    int run();
+    int run(const Clock& clock);
+    void update(float dt);
+    void updateSplash(float dt);
+    void updateTitle();
+    void updateMainMenuCursor();
+    void updateSettingsCursor();
+    void updatePauseMenuCursor();
+    void updateIntro(float dt);
+    void updateCountdown(float dt);
+    void skipIntro();
+    void startCountdown();
+    void togglePause();
+    int levelStageCount() const;
+
+    // GameInput.cpp: events and menu actions.
+    bool handleEvents();
+
+    // GameStage.cpp: stage loading.
+    void loadStage(int index);
+
+    // GamePlay.cpp: the PLAYING step, death and stage clear.
+    void updatePlaying(float dt);
+    void restartStage();
+
+    // Progress.cpp: presets, new game, save file.
+    void startNewGame();
+
+    // Drawing dispatch (render/).
+    void render(float fade);
+
+    // --- members, in declaration order ---
+    TileMap tileMap;
+    Player player;
+    Demon demon;
+    Boss boss;
+    Camera camera;
+    Collectibles collectibles;
+    Renderer renderer;
+    AudioSystem audio;
+    InputManager input;
+    PlayerInput frameInput;
+    uint32_t mode = SPLASH;
+    int32_t stageIndex = 0;
+    std::string stageName;
+    int32_t backgroundIndex = 0;
+    bool playerHidden = false;
+    uint32_t demonPhaseSeen = 0;
+    bool demonMusicDucked = false;
+    bool demonEnabled = false;
+    std::vector<DemonTriggerState> demonTriggers;
+    int32_t difficultyIndex = 1;
+    DifficultyPreset difficulty;
+    float fadeAlpha = 0.0f;
+    bool fadingOut = false, fadingIn = false;
+    float fadeSpeed = 1.5f;
+    bool countdownActive = false;
+    float countdownTimer = 0.0f;
+    int32_t countdownValue = 3;
+    int32_t continues = 5;
+    bool respawnPending = false;
+    int32_t shardsCollected = 0;
+    bool fullscreen = false;
+    SaveData save;
+    int32_t deaths = 0;
+    float stageClock = 0.0f;
+    float accumulator = 0.0f;
+    uint32_t portalState = 0;
+    float portalX = 0.0f, portalY = 0.0f, portalTimer = 0.0f, portalSpin = 0.0f;
+    bool portalFlash = false;
+    float portalFlashTimer = 0.0f;
+    std::vector<HintScroll> hintScrolls;
+    std::vector<Decoration> decorations;
+    std::vector<Enemy> enemies;
+    std::vector<EnemyFireball> enemyFireballs;
+    std::vector<LavaZoneState> lavaZones;
+    bool popupOpen = false;
+    std::string popupId;
+    std::string popupLines[3];
+    float popupTimer = 0.0f;
+    std::vector<StageZone> stageZones;
+    std::vector<ShardDef> stageShards;
+    int32_t menuSelection = 0;
+    bool menuUp = false, menuDown = false;
+    int32_t settingsDifficulty = 1;
+    int32_t musicVolumeSetting = 80;
+    float clock = 0.0f;
+    bool logEnabled = false;
+    float splashTimer = 0.0f;
+    bool splashSoundMissing = false;
+    SDL_Texture* logoTexture = nullptr;
+    int32_t logoWidth = 150, logoHeight = 61;
+    int32_t introScene = 0;
+    float introTime = 0.0f, introShake = 0.0f, introRiftTime = 0.0f;
+    bool introDone = false;
+    bool portalPull = false;
+    float portalPullTimer = 0.0f;
+    std::vector<LavaFireball> lavaFireballs;
+    std::vector<LavaVent> lavaVents;
+    std::vector<MovingPlatform> movingPlatforms;
+    float lavaSpawnTimer = 0.0f;
+    std::unique_ptr<LevelEditor> editor;
+};

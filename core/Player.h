@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Geometry.h"
+
+struct PlayerInput {
+    bool left = false;
+    bool right = false;
+    bool jumpPressed = false;
+    bool jumpHeld = false;
+    bool down = false;
+    bool run = false;
+};
+
+// Placeholder until player physics land.
+class Player {
+public:
+    Player(float x, float y) : pos{x, y} {}
+    Vec2 pos;
+    Vec2 vel;
+    int health = 5;
+    float invulnTimer = 0.0f;
+    // Raises the invulnerability timer to at least `seconds`.
+    void holdInvulnerable(float seconds) { if (invulnTimer < seconds) invulnTimer = seconds; }
+};

@@ -1,0 +1,7 @@
+#include "core/GameState.h"
+
+// Placeholder until progress and the save file land.
+void GameState::startNewGame() {
+    continues = difficulty.continues;
+    loadStage(0);
+}

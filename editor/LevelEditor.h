@@ -1,0 +1,7 @@
+#pragma once
+
+// Placeholder until the editor session lands.
+class LevelEditor {
+public:
+    virtual ~LevelEditor() = default;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Small stand-ins for desktop services the game expects from its host.
+
+// Asks the desktop not to scale the window behind the game's back. The X11 and
+// Wayland back-ends of SDL already report real pixels, so there is nothing to do.
+void platformSetDpiAware();
+
+// The process's working directory, or an empty string when it cannot be read.
+std::string platformWorkingDirectory();
+
+// The program's own directory ending with a separator (SDL_GetBasePath), or
+// an empty string.
+std::string platformProgramDirectory();

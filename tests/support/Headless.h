@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+// Headless SDL for tests: dummy video and audio drivers, software renderer.
+// The process-wide SDL start-up happens once, in Headless.cpp.
+
+namespace testsupport {
+
+// A hidden window and a software renderer with the game's 320x180 logical size.
+struct HeadlessWindow {
+    HeadlessWindow(int w = 1280, int h = 720);
+    ~HeadlessWindow();
+    HeadlessWindow(const HeadlessWindow&) = delete;
+    HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+// Creates a fresh temporary directory, makes it the working directory and
+// puts the old one back (and removes the directory) on destruction.
+struct TempWorkDir {
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+    std::filesystem::path path;
+    std::filesystem::path previous;
+};
+
+// Writes `text` to `path`, creating parent directories.
+void writeFile(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace testsupport
