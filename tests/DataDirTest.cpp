@@ -35,7 +35,7 @@ TEST(DataDir, ProgramDirectoryAndItsParentsAreSearched) {
     // a is the seventh directory counting g itself: beyond the search.
     EXPECT_EQ(findDataDirFrom(prog), "data");
     EXPECT_EQ(findDataDirFrom((root / "a/b/c").string()), (root / "a/data").string());
-    EXPECT_EQ(findDataDirFrom((root / "missing/dir/").string()), "data");
+    EXPECT_EQ(findDataDirFrom((root / "a/b/m/n/o/p/q/").string()), "data");
     EXPECT_EQ(findDataDirFrom(""), "data");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -406,4 +407,37 @@ TEST(StageFile, OpenFailuresLeaveTheStageUntouched) {
     s.level = 42;
     EXPECT_TRUE(loadStageFile("empty.dat", s));
     EXPECT_EQ(s.level, 1);
+}
+
+// What the editor writes for a new stage reads back as a new stage.
+TEST(StageFile, DefaultStageAsWrittenReadsBackAsDefault) {
+    std::string text =
+        "# Drevin Level File v1\nLEVEL 1\nSTAGE 1\nNAME New Stage\nMUSIC level1_s1\nDEMON_ENABLED 0\n"
+        "DEMON_SCANS 0\nDEMON_WAIT 999\nSHARDS_NEEDED 0\nBG 0\nMAP\n";
+    for (int r = 0; r < kStageRows; ++r) text += rowOf('_') + "\n";
+    text += "END_MAP\n";
+    StageReadNotes notes;
+    StageData s = readText(text, &notes);
+    EXPECT_FALSE(notes.mapNotClosed);
+    EXPECT_EQ(notes.rowsIgnored, 0);
+    const StageData d;
+    EXPECT_EQ(s.name, d.name);
+    EXPECT_EQ(s.music, d.music);
+    EXPECT_FLOAT_EQ(s.demonWait, d.demonWait);
+    EXPECT_EQ(s.tiles, d.tiles);
+    EXPECT_TRUE(s.demonTriggers.empty() && s.shards.empty() && s.enemies.empty() && s.lavaZones.empty());
+    EXPECT_FALSE(s.boss.present);
+}
+
+// The writer uses the stream's default number format (six significant
+// digits, exponents for very large or small values).
+TEST(StageFile, NumbersInTheStreamDefaultFormatReadBack) {
+    for (float v : {0.1f, 2.5f, 1234.56f, 99999.9f, -0.000123f, 3e-7f, 45.5f, -7.0f}) {
+        std::ostringstream os;
+        os << v;
+        const StageData s = readText("SHARD s " + os.str() + " 1\n");
+        ASSERT_EQ(s.shards.size(), 1u);
+        EXPECT_FLOAT_EQ(s.shards[0].x, std::strtof(os.str().c_str(), nullptr)) << os.str();
+        EXPECT_FLOAT_EQ(s.shards[0].y, 1.0f) << os.str();
+    }
 }
