@@ -1,5 +1,6 @@
 #include "core/StageFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
