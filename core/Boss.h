@@ -1,10 +1,35 @@
 #pragma once
 
-// Placeholder until the boss lands.
+#include <SDL.h>
+
+#include <cstdint>
+
+// Placeholder until the boss lands: the fields its drawing reads.
+enum class BossState : uint32_t {
+    WAIT = 0,
+    ENTER = 1,
+    ACTIVE = 2,
+    HURT = 3,
+    DEFEATED = 4,
+    GONE = 5,
+};
+
 class Boss {
 public:
-    int maxHp = 5;
-    int hp = 5;
+    int32_t variant = 0;
+    int32_t maxHp = 5;
+    int32_t entryMode = 0;
     float entryDelay = 10.0f;
-    int facing = 1;
+    BossState state = BossState::WAIT;
+    int32_t hp = 5;
+    float x = 0.0f, y = 0.0f;
+    float vx = 0.0f, vy = 0.0f;
+    float timer = 0.0f;
+    float facing = 1.0f;
+    float animClock = 0.0f;
+    bool grounded = false;
+    bool facingLeft = false;
+    int32_t invulnerable = 0;
+    float defeatProgress = 0.0f;
+    SDL_Texture* frames[2] = {nullptr, nullptr};
 };

@@ -87,8 +87,29 @@ public:
     // Progress.cpp: presets, new game, save file.
     void startNewGame();
 
-    // Drawing dispatch (render/).
+    // render/WorldFrame.cpp: the per-mode drawing dispatch and the world frame.
     void render(float fade);
+
+    // render/ world drawings called by the world frame in its order: Backgrounds.cpp,
+    // Decorations.cpp, WorldObjects.cpp, EnemyFrame.cpp, Overlays.cpp, Intro.cpp
+    // (empty bodies in WorldDrawPlaceholders.cpp until each lands).
+    void renderBackground();
+    void renderDecorations(uint8_t layer);
+    void renderMovingPlatforms();
+    void renderLavaZones();
+    void renderEnemyFireballs();
+    void renderEnemies();
+    void renderBoss();
+    void renderPortal();
+    void renderLavaFireballs();
+    void renderScrollPickups();
+    void renderDebugOverlay();
+    void renderScrollPopup();
+    void renderPortalBanner();
+    void renderStageIntro();
+    void renderCapturedPrompt();
+    void renderCapturedMap();
+    void renderGameOver();
 
     // --- members, in declaration order ---
     TileMap tileMap;

@@ -17,6 +17,7 @@ public:
     Player(float x, float y) : pos{x, y} {}
     Vec2 pos;
     Vec2 vel;
+    bool onGround = false;
     int health = 5;
     float invulnTimer = 0.0f;
     // Raises the invulnerability timer to at least `seconds`.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "core/StageData.h"
+
+struct Enemy;
+
+// Drawing pieces of the world frame that stand on their own, so that the game,
+// the editor's previews, tests and the contact sheet can call them with their
+// own clock and position. The GameState drawers feed them the live state.
+
+// --- decorations (Decorations.cpp) ---
+
+// Draws one decoration of `kind` with its anchor at screen point (ox, oy);
+// `ms` is the wall clock in milliseconds for the animated kinds. The name must
+// match exactly; an unknown name draws nothing and returns false.
+bool drawDecorationKind(SDL_Renderer* renderer, const std::string& kind, int ox, int oy, uint32_t ms);
+
+// The green glow over a decoration that hides the player.
+void drawCoverGlow(SDL_Renderer* renderer, const std::string& kind, int ox, int oy);
+
+// Index of the decoration whose cover box hides a crouching player with body
+// box `body` (the first cover kind whose 20x20 box overlaps it), or -1.
+int coverDecorationIndex(const std::vector<Decoration>& decorations, const Rect& body);
+
+// Every decoration of `layer` (1 behind the tiles, 0 in front) whose anchor is
+// in view; `hidden` is the index of the one hiding the player, or -1.
+void drawDecorations(SDL_Renderer* renderer, const std::vector<Decoration>& decorations, uint8_t layer,
+                     float cameraX, float cameraY, int hidden, uint32_t ms);
+
+// --- enemies (EnemyFrame.cpp) ---
+
+// Draws one enemy with its effects; `t` is the wall clock in seconds.
+void drawEnemy(SDL_Renderer* renderer, const Enemy& enemy, float cameraX, float cameraY, float t);
