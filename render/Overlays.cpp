@@ -126,14 +126,17 @@ void GameState::renderScrollPopup() {
     SDL_RenderDrawLine(r, x0 + 11, 21, x0 + 14, 21);
 
     renderer.renderText("SCROLL", x0 + 24, 16, 0xFF44AAFFu, 1);
-    renderer.renderText(l1, x0 + 24, 26, 0xFFBBEEFFu, 1);
+    // Lines too wide for the clamped box move left (below the icon) so they
+    // end inside it instead of running off the screen.
+    const int tx = std::max(x0 + 4, std::min(x0 + 24, x0 + bw - 4 - cw));
+    renderer.renderText(l1, tx, 26, 0xFFBBEEFFu, 1);
     int bottom = 36;
     if (has2) {
-        renderer.renderText(l2, x0 + 24, 36, 0xFFAADDEEu, 1);
+        renderer.renderText(l2, tx, 36, 0xFFAADDEEu, 1);
         bottom = 46;
     }
     if (has3) {
-        renderer.renderText(l3, x0 + 24, has2 ? 46 : 36, 0xFF5588AAu, 1);
+        renderer.renderText(l3, tx, has2 ? 46 : 36, 0xFF5588AAu, 1);
         bottom += 10;
     }
     SDL_SetRenderDrawColor(r, 102, 68, 17, 140);
@@ -176,16 +179,22 @@ void GameState::renderStageIntro() {
 
 namespace {
 
-void capturedTexts(Renderer& renderer, int continues) {
-    renderer.renderText("CAPTURED", 112, 8, 0xFF0000CCu, 2);
+// With `shadow`, each text is first drawn one pixel down and right in black,
+// so it stays readable over the map.
+void capturedTexts(Renderer& renderer, int continues, bool shadow) {
+    auto text = [&](const std::string& s, int x, int y, uint32_t colour, int scale) {
+        if (shadow) renderer.renderText(s, x + 1, y + 1, 0xFF000000u, scale);
+        renderer.renderText(s, x, y, colour, scale);
+    };
+    text("CAPTURED", 112, 8, 0xFF0000CCu, 2);
     if (continues < 1) {
-        renderer.renderText("NO CONTINUES LEFT", 109, 148, 0xFF2222FFu, 1);
-        renderer.renderText("ENTER FOR GAME OVER", 103, 160, 0xFF224488u, 1);
+        text("NO CONTINUES LEFT", 109, 148, 0xFF2222FFu, 1);
+        text("ENTER FOR GAME OVER", 103, 160, 0xFF224488u, 1);
     } else {
         char buf[48];
         std::snprintf(buf, sizeof buf, "ENTER TO CONTINUE (%d LEFT)", continues);
-        const std::string text = buf;
-        renderer.renderText(text, 160 - 3 * static_cast<int>(text.size()), 156, 0xFF2288CCu, 1);
+        const std::string line = buf;
+        text(line, 160 - 3 * static_cast<int>(line.size()), 156, 0xFF2288CCu, 1);
     }
 }
 
@@ -193,7 +202,7 @@ void capturedTexts(Renderer& renderer, int continues) {
 
 void GameState::renderCapturedPrompt() {
     blendFill(renderer.renderer, 0, 0, 320, 180, 16, 0, 5, 180);
-    capturedTexts(renderer, continues);
+    capturedTexts(renderer, continues, false);
 }
 
 void GameState::renderCapturedMap() {
@@ -243,10 +252,8 @@ void GameState::renderCapturedMap() {
         renderer.renderText(z.id, zr.x + 1, zr.y + 1, path ? 0xFFFFFF00u : 0xFF00FFFFu, 1);
     }
 
-    // The prompt again, on dark bands, so the map cannot hide it.
-    blendFill(r, 0, 6, 320, 18, 16, 0, 5, 200);
-    blendFill(r, 0, 146, 320, 24, 16, 0, 5, 200);
-    capturedTexts(renderer, continues);
+    // The prompt again over the map, shadowed, so the veil cannot hide it.
+    capturedTexts(renderer, continues, true);
 }
 
 void GameState::renderGameOver() {
