@@ -38,16 +38,28 @@ struct Pen {
 };
 
 void drawParts(const Pen& pen, const DecorationShape& shape, uint32_t ms) {
+    // Runs of fills in one colour go to SDL as one batch.
+    SDL_Rect batch[24];
+    int n = 0;
+    auto flush = [&] {
+        if (n > 0) SDL_RenderFillRects(pen.r, batch, n);
+        n = 0;
+    };
+    uint32_t current = 0;  // colour and alpha of the open batch
     for (uint16_t i = 0; i < shape.partCount; ++i) {
         const DecoPart& p = shape.parts[i];
         uint8_t a = p.a;
         if (p.rate != 0.0f) a = alphaByte(static_cast<int>(p.amp * pulseAt(ms, p.rate) + p.base));
-        pen.colour(p.r, p.g, p.b, a);
+        const uint32_t key = (uint32_t(p.r) << 24) | (uint32_t(p.g) << 16) | (uint32_t(p.b) << 8) | a;
+        if (n > 0 && (key != current || p.op != DecoOp::Fill || n == 24)) flush();
+        if (n == 0) pen.colour(p.r, p.g, p.b, a);
+        current = key;
         if (p.op == DecoOp::Fill)
-            pen.fill(p.x, p.y, p.w, p.h);
+            batch[n++] = {pen.ox + p.x, pen.oy + p.y, p.w, p.h};
         else
             pen.line(p.x, p.y, p.w, p.h);
     }
+    flush();
 }
 
 void drawWeb(const Pen& pen) {

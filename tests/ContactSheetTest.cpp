@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/Enemies.h"
+#include "render/DecorationShapes.h"
+#include "render/Renderer.h"
+#include "render/WorldDraw.h"
+#include "tests/support/Headless.h"
+
+using testsupport::HeadlessWindow;
+
+// Art review, not a check: draws every decoration kind and the enemy figures
+// (facing right, then left) into one picture for a person to look at. Run it
+// with --gtest_also_run_disabled_tests; it writes only under /tmp.
+TEST(ContactSheet, DISABLED_WritesDecorationsAndEnemies) {
+    constexpr int kW = 600, kH = 470, kCell = 60;
+    HeadlessWindow w;
+    SDL_Renderer* r = w.renderer;
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+    ASSERT_NE(target, nullptr);
+    SDL_SetRenderTarget(r, target);
+    SDL_RenderSetLogicalSize(r, kW, kH);
+    SDL_SetRenderDrawColor(r, 40, 24, 40, 255);
+    SDL_RenderClear(r);
+    Renderer text(w.window, r);
+
+    for (int i = 0; i < kDecorationKindCount; ++i) {
+        const int cx = (i % 10) * kCell, cy = 50 + (i / 10) * 70;
+        SDL_SetRenderDrawColor(r, 24, 14, 24, 255);
+        SDL_Rect cell{cx + 1, cy + 1, kCell - 2, 68};
+        SDL_RenderFillRect(r, &cell);
+        drawDecorationKind(r, std::string(kDecorationShapes[i].name), cx + 30, cy + 40, 1234);
+        text.renderText(std::string(kDecorationShapes[i].name).substr(0, 9), cx + 2, cy + 62, 0xFFAAAAAAu, 0);
+    }
+    const int types[] = {0, 79, 6, 19, 80};
+    for (int k = 0; k < 5; ++k)
+        for (int facing = 0; facing < 2; ++facing) {
+            Enemy e;
+            e.type = types[k];
+            const bool known = e.type < kEnemyTypeCount;
+            e.width = known ? kEnemyTypes[e.type].width : 12.0f;
+            e.height = known ? kEnemyTypes[e.type].height : 14.0f;
+            e.hp = known ? kEnemyTypes[e.type].hp : 1;
+            e.stompable = !known || kEnemyTypes[e.type].stompable != 0;
+            e.facingLeft = facing == 1;
+            // Enemies past x 324 are culled: keep them in the first 320 columns.
+            e.x = static_cast<float>(k * 60 + facing * 28 + 20);
+            e.y = 20.0f;
+            drawEnemy(r, e, 0.0f, 0.0f, 0.35f);
+        }
+
+    std::vector<uint32_t> pixels(kW * kH);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_contact_sheet.bmp"), 0);
+    SDL_FreeSurface(s);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    [[maybe_unused]] const int rc = std::system("convert /tmp/drevin_contact_sheet.bmp -filter point -resize 300% /tmp/drevin_contact_sheet.png");
+}
