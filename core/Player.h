@@ -14,9 +14,11 @@ struct PlayerInput {
 // Placeholder until player physics land.
 class Player {
 public:
-    Player(float x, float y) : pos{x, y} {}
+    Player(float px, float py) : pos{px, py}, x(px), y(py) {}
     Vec2 pos;
     Vec2 vel;
+    float x = 0.0f, y = 0.0f;
+    float vx = 0.0f, vy = 0.0f;
     bool onGround = false;
     int health = 5;
     float invulnTimer = 0.0f;

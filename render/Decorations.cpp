@@ -210,6 +210,6 @@ void drawDecorations(SDL_Renderer* renderer, const std::vector<Decoration>& deco
 
 void GameState::renderDecorations(uint8_t layer) {
     int hidden = -1;
-    if (playerHidden) hidden = coverDecorationIndex(decorations, Rect{player.pos.x, player.pos.y, 10.0f, 18.0f});
+    if (playerHidden) hidden = coverDecorationIndex(decorations, Rect{player.x, player.y, 10.0f, 18.0f});
     drawDecorations(renderer.renderer, decorations, layer, camera.x, camera.y, hidden, SDL_GetTicks());
 }

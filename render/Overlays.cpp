@@ -30,8 +30,8 @@ void GameState::renderDebugOverlay() {
     SDL_Renderer* r = renderer.renderer;
     blendFill(r, 0, 160, 320, 20, 0, 0, 0, 200);
     char buf[80];
-    std::snprintf(buf, sizeof buf, "POS %4.0f,%3.0f  VEL %5.1f,%5.1f  GND=%d  HP=%d", player.pos.x, player.pos.y,
-                  player.vel.x, player.vel.y, player.onGround ? 1 : 0, static_cast<int>(player.health));
+    std::snprintf(buf, sizeof buf, "POS %4.0f,%3.0f  VEL %5.1f,%5.1f  GND=%d  HP=%d", player.x, player.y,
+                  player.vx, player.vy, player.onGround ? 1 : 0, static_cast<int>(player.health));
     renderer.renderText(buf, 2, 162, 0xFFFFFFFFu, 1);
     std::snprintf(buf, sizeof buf, "L=%d R=%d JH=%d JP=%d  CD=%d PRT=%d SHD=%d/%d", frameInput.left ? 1 : 0,
                   frameInput.right ? 1 : 0, frameInput.jumpHeld ? 1 : 0, frameInput.jumpPressed ? 1 : 0,
@@ -209,8 +209,8 @@ void GameState::renderCapturedMap() {
     SDL_Renderer* r = renderer.renderer;
     const int mapW = kStageCols * kMapTile, mapH = kStageRows * kMapTile;
     // Centred on the player, kept on the stage so no empty band shows.
-    const int ox = std::clamp(160 - static_cast<int>(player.pos.x * 0.6f), 320 - mapW, 0);
-    const int oy = std::clamp(90 - static_cast<int>(player.pos.y * 0.6f), 180 - mapH, 0);
+    const int ox = std::clamp(160 - static_cast<int>(player.x * 0.6f), 320 - mapW, 0);
+    const int oy = std::clamp(90 - static_cast<int>(player.y * 0.6f), 180 - mapH, 0);
     blendFill(r, ox - 2, oy - 2, mapW + 4, mapH + 4, 8, 0, 3, 220);
 
     // Only the tiles that land on the screen, sent in batches.
@@ -230,7 +230,7 @@ void GameState::renderCapturedMap() {
     if (n > 0) SDL_RenderFillRects(r, batch, n);
 
     SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
-    SDL_Rect me{ox + static_cast<int>(player.pos.x * 0.6f), oy + static_cast<int>(player.pos.y * 0.6f), 3, 3};
+    SDL_Rect me{ox + static_cast<int>(player.x * 0.6f), oy + static_cast<int>(player.y * 0.6f), 3, 3};
     SDL_RenderFillRect(r, &me);
 
     for (const StageZone& z : stageZones) {

@@ -93,7 +93,8 @@ TEST(Decorations, OnlyTheHidingRockGlows) {
     DrawCanvas canvas{w.renderer};
     game.camera.x = game.camera.y = 0.0f;
     game.decorations = {deco("rock_large", 60.0f, 120.0f), deco("rock_large", 200.0f, 120.0f)};
-    game.player.pos = {195.0f, 104.0f};  // crouched behind the second rock
+    game.player.x = 195.0f;
+    game.player.y = 104.0f;  // crouched behind the second rock
     game.playerHidden = true;
     game.renderDecorations(1);
     canvas.read();

@@ -86,7 +86,8 @@ TEST(Overlays, CountdownZeroShowsGreenGo) {
 
 TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {
     Scene s;
-    s.game.player.pos = {2000.0f, 1000.0f};
+    s.game.player.x = 2000.0f;
+    s.game.player.y = 1000.0f;
     s.game.continues = 2;
     s.game.renderCapturedPrompt();
     s.game.renderCapturedMap();
@@ -96,7 +97,8 @@ TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {
 
     // Near the stage's corner the map stops at its edge.
     s.canvas.clear(0, 0, 0);
-    s.game.player.pos = {20.0f, 30.0f};
+    s.game.player.x = 20.0f;
+    s.game.player.y = 30.0f;
     s.game.renderCapturedMap();
     s.canvas.read();
     EXPECT_EQ(s.canvas.at(13, 19), rgbOf(255, 0, 0));
