@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Enemies.h"
+#include "core/GameState.h"
 #include "render/DecorationShapes.h"
 #include "render/Renderer.h"
 #include "render/WorldDraw.h"
@@ -59,4 +60,77 @@ TEST(ContactSheet, DISABLED_WritesDecorationsAndEnemies) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(target);
     [[maybe_unused]] const int rc = std::system("convert /tmp/drevin_contact_sheet.bmp -filter point -resize 300% /tmp/drevin_contact_sheet.png");
+}
+
+// Art review of the world objects and overlays over a plain backdrop; writes
+// /tmp/drevin_world_things.png.
+TEST(ContactSheet, DISABLED_WritesWorldThings) {
+    HeadlessWindow w;
+    GameState g(w.window, w.renderer);
+    SDL_Renderer* r = w.renderer;
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
+    SDL_SetRenderTarget(r, target);
+    SDL_RenderSetLogicalSize(r, 320, 180);
+    SDL_SetRenderDrawColor(r, 30, 12, 30, 255);
+    SDL_RenderClear(r);
+    g.camera.x = g.camera.y = 0.0f;
+    MovingPlatform p;
+    p.x = 20.0f;
+    p.y = 150.0f;
+    p.widthTiles = 4;
+    g.movingPlatforms = {p};
+    LavaZoneState lava;
+    lava.active = true;
+    lava.fill = 0.8f;
+    lava.phase = 1.0f;
+    lava.points = {{10.0f, 120.0f}, {120.0f, 130.0f}, {200.0f, 110.0f}};
+    g.lavaZones = {lava};
+    EnemyFireball f;
+    f.x = 250.0f;
+    f.y = 60.0f;
+    f.vx = 100.0f;
+    f.size = 1;
+    g.enemyFireballs = {f};
+    LavaFireball lf;
+    lf.x = 140.0f;
+    lf.y = 100.0f;
+    lf.vy = -30.0f;
+    lf.active = true;
+    lf.duration = 1.0f;
+    g.lavaFireballs = {lf};
+    g.portalState = 2;
+    g.portalX = 290.0f;
+    g.portalY = 140.0f;
+    g.portalSpin = 1.0f;
+    HintScroll h;
+    h.x = 230.0f;
+    h.y = 140.0f;
+    g.hintScrolls = {h};
+    g.boss.state = BossState::ACTIVE;
+    g.boss.x = 160.0f;
+    g.boss.y = 60.0f;
+    g.boss.hp = 3;
+    g.renderMovingPlatforms();
+    g.renderLavaZones();
+    g.renderEnemyFireballs();
+    g.renderBoss();
+    g.renderPortal();
+    g.renderLavaFireballs();
+    g.renderScrollPickups();
+    g.popupOpen = true;
+    g.popupId = "SC02";
+    g.popupLines[0] = "PUSH CRATES INTO GAPS";
+    g.popupLines[1] = "HOLD DOWN TO CROUCH";
+    g.popupTimer = 8.0f;
+    g.renderScrollPopup();
+
+    std::vector<uint32_t> pixels(320 * 180);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 320, 180, 32, 320 * 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_world_things.bmp"), 0);
+    SDL_FreeSurface(s);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    [[maybe_unused]] const int rc =
+        std::system("convert /tmp/drevin_world_things.bmp -filter point -resize 400% /tmp/drevin_world_things.png");
 }
