@@ -43,3 +43,6 @@ DREVIN_COUNTED(int, SDL_RenderCopyEx,
                (SDL_Renderer * r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d, const double a,
                 const SDL_Point* c, const SDL_RendererFlip f),
                (r, t, s, d, a, c, f))
+DREVIN_COUNTED(int, SDL_RenderGeometry,
+               (SDL_Renderer * r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* i, int ni),
+               (r, t, v, nv, i, ni))

@@ -89,6 +89,15 @@ public:
 
     // render/WorldFrame.cpp: the per-mode drawing dispatch and the world frame.
     void render(float fade);
+    void renderWorldFrame(float fade);
+
+    // render/FrontEnd.cpp: splash, title, menus, settings and the pause menu.
+    void renderSplash();
+    void renderTitleScreen();
+    void renderMainMenu();
+    void renderSettings();
+    void renderPauseMenu();
+    void drawMenuBox(const char* title, const std::vector<std::string>& items, int selected, int x, int y, int w);
 
     // render/ world drawings called by the world frame in its order: Backgrounds.cpp,
     // Decorations.cpp, WorldObjects.cpp, EnemyFrame.cpp, Overlays.cpp, Intro.cpp
@@ -110,6 +119,7 @@ public:
     void renderCapturedPrompt();
     void renderCapturedMap();
     void renderGameOver();
+    void renderIntro();
 
     // --- members, in declaration order ---
     TileMap tileMap;
