@@ -98,7 +98,7 @@ struct Scene {
         p.widthTiles = 4;
         g.movingPlatforms = {p, p};
         g.movingPlatforms[1].x += 80.0f;
-        g.boss.state = BossState::ACTIVE;
+        g.boss.state = BOSS_ACTIVE;
         g.boss.x = cx + 200.0f;
         g.boss.y = cy + 40.0f;
         g.boss.hp = 3;

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 // Placeholder until the boss lands: the fields its drawing reads.
-enum class BossState : uint32_t {
-    WAIT = 0,
-    ENTER = 1,
-    ACTIVE = 2,
-    HURT = 3,
-    DEFEATED = 4,
-    GONE = 5,
+enum BossState : uint32_t {
+    BOSS_WAIT = 0,
+    BOSS_ENTER = 1,
+    BOSS_ACTIVE = 2,
+    BOSS_HURT = 3,
+    BOSS_DEFEATED = 4,
+    BOSS_GONE = 5,
 };
 
 class Boss {
@@ -20,7 +20,7 @@ public:
     int32_t maxHp = 5;
     int32_t entryMode = 0;
     float entryDelay = 10.0f;
-    BossState state = BossState::WAIT;
+    BossState state = BOSS_WAIT;
     int32_t hp = 5;
     float x = 0.0f, y = 0.0f;
     float vx = 0.0f, vy = 0.0f;

@@ -134,13 +134,13 @@ void GameState::renderEnemyFireballs() {
 
 void GameState::renderBoss() {
     SDL_Renderer* r = renderer.renderer;
-    if (boss.state == BossState::WAIT || boss.state == BossState::GONE) return;
+    if (boss.state == BOSS_WAIT || boss.state == BOSS_GONE) return;
     SDL_Texture* frame = boss.frames[std::fmod(boss.animClock, 1.0f) > 0.5f ? 1 : 0];
     const int sx = static_cast<int>(boss.x - camera.x);
     const int sy = static_cast<int>(boss.y - camera.y);
     const SDL_RendererFlip flip = boss.facingLeft ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
 
-    if (boss.state == BossState::DEFEATED) {
+    if (boss.state == BOSS_DEFEATED) {
         const float f = boss.defeatProgress;
         const int R = static_cast<int>(f * 40.0f);
         const int cx = sx + 36, cy = sy + 54;
@@ -176,13 +176,13 @@ void GameState::renderBoss() {
         return;
     }
     // Hurt: blinks between faint and solid every 1/20 s of the hurt timer.
-    const bool faint = boss.state == BossState::HURT && (static_cast<int>(boss.timer * 20.0f) & 1) != 0;
+    const bool faint = boss.state == BOSS_HURT && (static_cast<int>(boss.timer * 20.0f) & 1) != 0;
     SDL_SetTextureAlphaMod(frame, faint ? 80 : 255);
     SDL_Rect dst{sx, sy, 72, 108};
     SDL_RenderCopyEx(r, frame, nullptr, &dst, 0.0, nullptr, flip);
     SDL_SetTextureAlphaMod(frame, 255);
 
-    if ((boss.state == BossState::ACTIVE || boss.state == BossState::HURT) && boss.maxHp >= 1) {
+    if ((boss.state == BOSS_ACTIVE || boss.state == BOSS_HURT) && boss.maxHp >= 1) {
         colour(r, 51, 0, 0);
         fill(r, sx, sy - 8, 72, 4);
         const float share = std::clamp(static_cast<float>(boss.hp) / static_cast<float>(boss.maxHp), 0.0f, 1.0f);

@@ -106,7 +106,7 @@ TEST(ContactSheet, DISABLED_WritesWorldThings) {
     h.x = 230.0f;
     h.y = 140.0f;
     g.hintScrolls = {h};
-    g.boss.state = BossState::ACTIVE;
+    g.boss.state = BOSS_ACTIVE;
     g.boss.x = 160.0f;
     g.boss.y = 60.0f;
     g.boss.hp = 3;

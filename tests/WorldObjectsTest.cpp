@@ -92,7 +92,7 @@ TEST(WorldObjects, BossBarShowsHitPointsLeft) {
     Scene s;
     SDL_Texture* frame = SDL_CreateTexture(s.w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 24, 36);
     s.game.boss.frames[0] = s.game.boss.frames[1] = frame;
-    s.game.boss.state = BossState::ACTIVE;
+    s.game.boss.state = BOSS_ACTIVE;
     s.game.boss.x = 50.0f;
     s.game.boss.y = 40.0f;
     s.game.boss.hp = 3;
@@ -118,7 +118,7 @@ TEST(WorldObjects, BossBarShowsHitPointsLeft) {
 
 TEST(WorldObjects, BossWithoutSpritesIsAPurpleBlock) {
     Scene s;
-    s.game.boss.state = BossState::ENTER;
+    s.game.boss.state = BOSS_ENTER;
     s.game.boss.x = 10.0f;
     s.game.boss.y = 10.0f;
     s.game.renderBoss();
@@ -126,7 +126,7 @@ TEST(WorldObjects, BossWithoutSpritesIsAPurpleBlock) {
     EXPECT_EQ(s.canvas.changedAll(), 72 * 108);
     EXPECT_EQ(s.canvas.at(40, 60), rgbOf(102, 0, 170));
     s.canvas.clear(0, 0, 0);
-    s.game.boss.state = BossState::WAIT;
+    s.game.boss.state = BOSS_WAIT;
     s.game.renderBoss();
     s.canvas.read();
     EXPECT_EQ(s.canvas.changedAll(), 0);
