@@ -184,3 +184,31 @@ TEST(WorldObjects, CollectedScrollIsNotDrawn) {
     s.canvas.read();
     EXPECT_EQ(s.canvas.changedAll(), 0);
 }
+
+TEST(WorldObjects, HurtBossBlinksEveryTwentiethOfASecond) {
+    Scene s;
+    // A plain white 24x36 frame, drawn three times larger.
+    std::vector<uint32_t> white(24 * 36, 0xFFFFFFFFu);
+    SDL_Texture* frame = SDL_CreateTexture(s.w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 24, 36);
+    SDL_UpdateTexture(frame, nullptr, white.data(), 24 * 4);
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
+    s.game.boss.frames[0] = s.game.boss.frames[1] = frame;
+    s.game.boss.state = BOSS_HURT;
+    s.game.boss.x = 100.0f;
+    s.game.boss.y = 40.0f;
+    for (float timer : {0.06f, 0.16f}) {  // in the 2nd and 4th twentieths: faint
+        s.canvas.clear(0, 0, 0);
+        s.game.boss.timer = timer;
+        s.game.renderBoss();
+        s.canvas.read();
+        EXPECT_NEAR(int(s.canvas.at(130, 100) >> 16), 80, 1) << timer;
+        EXPECT_EQ(s.canvas.at(110, 34), rgbOf(255, 34, 34)) << "the bar stays while hurt";
+    }
+    s.canvas.clear(0, 0, 0);
+    s.game.boss.timer = 0.11f;  // in the 3rd twentieth: solid
+    s.game.renderBoss();
+    s.canvas.read();
+    EXPECT_EQ(s.canvas.at(130, 100), rgbOf(255, 255, 255));
+    s.game.boss.frames[0] = s.game.boss.frames[1] = nullptr;
+    SDL_DestroyTexture(frame);
+}
