@@ -1,6 +1,6 @@
 #include "audio/AudioSystem.h"
 
-AudioSystem::AudioSystem() { sequencer.synth = &synth; }
+AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() { shutdown(); }
 

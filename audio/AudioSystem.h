@@ -87,7 +87,7 @@ public:
 
     // --- members, in declaration order ---
     Synth synth;
-    Sequencer sequencer;
+    Sequencer sequencer{&synth};  // plays on `synth`
     SDL_AudioDeviceID device = 0;
     bool deviceOpen = false;
     std::vector<int16_t> chimePcm;

@@ -25,6 +25,7 @@ struct Song {
 
 class Sequencer {
 public:
+    explicit Sequencer(Synth* target = nullptr) : synth(target) {}
     void tick(int32_t) {}
 
     Synth* synth = nullptr;
