@@ -51,7 +51,7 @@ void AudioSystem::shutdown() {
 
 void AudioSystem::setSynthVolume(float volume) {
     Lock lock(*this);
-    synth.masterVolume = volume;
+    synth.setSettingVolume(volume);
 }
 
 void AudioSystem::fadeSynthTo(float target, float seconds) {

@@ -11,8 +11,12 @@ struct Reverb {
     float wetLevel = 0.3f;
 };
 
-class Synth {
-public:
+struct Synth {
+    // The MUSIC setting: the master volume, remembered for later songs.
+    void setSettingVolume(float volume) {
+        settingVolume = volume;
+        masterVolume = volume;
+    }
     void noteOn(int32_t, float, float) {}
     void noteOff(int32_t) {}
     // Writes 2 x frames samples.
@@ -22,4 +26,5 @@ public:
 
     Reverb reverb;
     float masterVolume = 1.0f;
+    float settingVolume = 1.0f;
 };
