@@ -13,6 +13,14 @@
 namespace {
 
 constexpr size_t kChunkFrames = 4096;
+
+// The sample loops below are plain loops over 16-bit values; GCC vectorises
+// them only when asked (clang does at -O2 anyway).
+#if defined(__GNUC__) && !defined(__clang__)
+#define DREVIN_VECTORISE __attribute__((optimize("tree-vectorize")))
+#else
+#define DREVIN_VECTORISE
+#endif
 constexpr float kPeakLimit = 27851.951f;  // 0.85 of full scale
 
 bool libraryReady() {
@@ -42,43 +50,55 @@ void resampleTo44100(const std::vector<int16_t>& in, long rate, std::vector<int1
     }
 }
 
+// The largest magnitude among n samples (32,768 for -32,768).
+DREVIN_VECTORISE int peakOf(const int16_t* samples, size_t n) {
+    int16_t high = 0;
+    int16_t low = 0;
+    for (size_t i = 0; i < n; ++i) {
+        high = std::max(high, samples[i]);
+        low = std::min(low, samples[i]);
+    }
+    return std::max(static_cast<int>(high), -static_cast<int>(low));
+}
+
 // Scales the buffer down so its peak is at most 0.85 of full scale; quieter
 // material keeps its level.
-void limitPeak(std::vector<int16_t>& pcm) {
-    int peak = 0;
-    for (int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
+DREVIN_VECTORISE void limitPeak(std::vector<int16_t>& pcm, int peak) {
     if (peak == 0) return;
     const float gain = kPeakLimit / static_cast<float>(peak);
     if (gain >= 1.0f) return;
     for (int16_t& s : pcm) s = static_cast<int16_t>(std::clamp(static_cast<int>(s * gain), -32767, 32767));
 }
 
-// Decodes every frame into interleaved stereo at the file's rate. Throws
-// bad_alloc or length_error when the result would not fit.
-bool decodeStereo(Mp3Decoder& decoder, std::vector<int16_t>& work, size_t maxSamples) {
+// Decodes every frame into interleaved stereo at the file's rate and returns
+// its peak through `peak`. Throws bad_alloc or length_error when the result
+// would not fit.
+bool decodeStereo(Mp3Decoder& decoder, std::vector<int16_t>& work, size_t maxSamples, int& peak) {
     const int channels = decoder.channels();
     const size_t hintSamples = decoder.lengthHint() * 2;
     // One minute of stereo at the file's rate, or the whole file when its header tells.
     size_t reserve = static_cast<size_t>(decoder.rate()) * 120;
     if (hintSamples > reserve && hintSamples <= maxSamples) reserve = hintSamples;
     work.reserve(std::min(reserve, maxSamples));
+    // The chunk stays in cache: the peak is taken there, and each sample is
+    // written to the big buffer once (no zero-filling first).
     std::vector<int16_t> chunk(kChunkFrames * static_cast<size_t>(channels));
+    int16_t pair[2 * kChunkFrames];
+    peak = 0;
     for (;;) {
         const size_t got = decoder.readFrames(chunk.data(), kChunkFrames);
         if (got == 0) break;
         if (work.size() + 2 * got > maxSamples) throw std::length_error("music too long");
-        const size_t base = work.size();
-        work.resize(base + 2 * got);
-        int16_t* dst = work.data() + base;
         const int16_t* src = chunk.data();
-        if (channels == 1) {
-            for (size_t f = 0; f < got; ++f) dst[2 * f] = dst[2 * f + 1] = src[f];
-        } else {
+        if (channels != 2) {
             for (size_t f = 0; f < got; ++f) {
-                dst[2 * f] = src[f * channels];
-                dst[2 * f + 1] = src[f * channels + 1];
+                pair[2 * f] = src[f * channels];
+                pair[2 * f + 1] = src[f * channels + (channels == 1 ? 0 : 1)];
             }
+            src = pair;
         }
+        peak = std::max(peak, peakOf(src, 2 * got));
+        work.insert(work.end(), src, src + 2 * got);
     }
     return !work.empty();
 }
@@ -157,15 +177,17 @@ bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSampl
     if (!decoder.open(path)) return false;
     const long rate = decoder.rate();
     std::vector<int16_t> result;
+    int peak = 0;
     try {
         std::vector<int16_t> work;
-        const bool decoded = decodeStereo(decoder, work, maxSamples);
+        const bool decoded = decodeStereo(decoder, work, maxSamples, peak);
         decoder.close();
         if (!decoded) return false;
         if (rate == 44100) {
             result = std::move(work);
         } else {
             resampleTo44100(work, rate, result, maxSamples);
+            peak = peakOf(result.data(), result.size());
         }
     } catch (const std::bad_alloc&) {
         SDL_Log("Audio: not enough memory to decode %s, skipped", path.c_str());
@@ -175,7 +197,7 @@ bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSampl
         return false;
     }
     if (result.empty()) return false;
-    limitPeak(result);
+    limitPeak(result, peak);
     out = std::move(result);
     return true;
 }
