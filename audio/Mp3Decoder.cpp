@@ -1,6 +1,5 @@
 #include "audio/Mp3Decoder.h"
 
-#include <SDL.h>
 #include <mpg123.h>
 
 #include <algorithm>
@@ -10,9 +9,12 @@
 #include <new>
 #include <stdexcept>
 
+#include "core/Log.h"
+
 namespace {
 
 constexpr size_t kChunkFrames = 4096;
+constexpr float kPeakLimit = 27851.951f;  // 0.85 of full scale
 
 // The sample loops below are plain loops over 16-bit values; GCC vectorises
 // them only when asked (clang does at -O2 anyway).
@@ -21,7 +23,6 @@ constexpr size_t kChunkFrames = 4096;
 #else
 #define DREVIN_VECTORISE
 #endif
-constexpr float kPeakLimit = 27851.951f;  // 0.85 of full scale
 
 bool libraryReady() {
     static std::once_flag once;
@@ -190,10 +191,10 @@ bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSampl
             peak = peakOf(result.data(), result.size());
         }
     } catch (const std::bad_alloc&) {
-        SDL_Log("Audio: not enough memory to decode %s, skipped", path.c_str());
+        gameLog("Audio: not enough memory to decode %s, skipped", path.c_str());
         return false;
     } catch (const std::length_error&) {
-        SDL_Log("Audio: %s is too long to play, skipped", path.c_str());
+        gameLog("Audio: %s is too long to play, skipped", path.c_str());
         return false;
     }
     if (result.empty()) return false;
