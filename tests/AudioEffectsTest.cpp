@@ -50,27 +50,6 @@ protected:
     std::vector<int16_t> d3, d4;
 };
 
-// Collects the lines the game writes to SDL's log while it lives.
-struct LogCapture {
-    LogCapture() {
-        SDL_LogGetOutputFunction(&previous, &previousData);
-        SDL_LogSetOutputFunction(
-            [](void* self, int, SDL_LogPriority, const char* text) {
-                static_cast<LogCapture*>(self)->lines.emplace_back(text);
-            },
-            this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(previous, previousData); }
-    bool has(const std::string& line) const {
-        for (const std::string& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-    SDL_LogOutputFunction previous = nullptr;
-    void* previousData = nullptr;
-    std::vector<std::string> lines;
-};
-
 }  // namespace
 
 TEST(AudioEffects, JingleStartsSilentSweepsUpAndFadesOut) {
@@ -224,7 +203,7 @@ TEST_F(DemonSounds, BrokenSoundLeavesThePlayingOneAndDecodedSoundsAreKept) {
 TEST_F(DemonSounds, PlayDemonSfxLogsFoundAndMissingFiles) {
     testsupport::HeadlessWindow w;
     GameState game(w.window, w.renderer);
-    LogCapture log;
+    audiotest::LogCapture log;
     game.playDemonSfx("d3", false);
     game.playDemonSfx("d1", false);
     game.playDemonSfx("d5", true);

@@ -24,4 +24,21 @@ int peakOf(const std::vector<int16_t>& pcm) {
     return peak;
 }
 
+LogCapture::LogCapture() {
+    SDL_LogGetOutputFunction(&previous, &previousData);
+    SDL_LogSetOutputFunction(
+        [](void* self, int, SDL_LogPriority, const char* text) {
+            static_cast<LogCapture*>(self)->lines.emplace_back(text);
+        },
+        this);
+}
+
+LogCapture::~LogCapture() { SDL_LogSetOutputFunction(previous, previousData); }
+
+bool LogCapture::has(const std::string& line) const {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
 }  // namespace audiotest

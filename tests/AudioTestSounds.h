@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,5 +18,18 @@ bool makeSounds(const std::filesystem::path& dir, const std::string& names);
 double toneFrequency(const std::vector<int16_t>& pcm, int channel, size_t first, size_t last);
 
 int peakOf(const std::vector<int16_t>& pcm);
+
+// Collects the lines written to SDL's log (and so the debug log) while it lives.
+struct LogCapture {
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    bool has(const std::string& line) const;
+
+    SDL_LogOutputFunction previous = nullptr;
+    void* previousData = nullptr;
+    std::vector<std::string> lines;
+};
 
 }  // namespace audiotest

@@ -128,8 +128,10 @@ TEST_F(Mp3Files, FileCutHalfWayPlaysTheFramesItHolds) {
 TEST_F(Mp3Files, FileTooLargeForItsLimitIsSkipped) {
     make("tone44k_stereo tone48k");
     for (const char* name : {"tone44k_stereo", "tone48k"}) {
+        audiotest::LogCapture log;
         std::vector<int16_t> out = {7};
         EXPECT_FALSE(loadMp3(file(name), out, 44100)) << name;  // half a second of stereo
         EXPECT_EQ(out, std::vector<int16_t>{7}) << name;
+        EXPECT_TRUE(log.has("Audio: " + file(name) + " is too long to play, skipped")) << name;
     }
 }
