@@ -35,3 +35,4 @@ void AudioSystem::shutdown() {
 void AudioSystem::audioCallback(void*, Uint8* stream, int len) { std::memset(stream, 0, static_cast<size_t>(len)); }
 
 std::string findMusicPath(const std::string&) { return {}; }
+std::string findMusicDir() { return "data/music/"; }
