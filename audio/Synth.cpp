@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
 constexpr float kMinEnvelopeTime = 0.001f;  // s; an attack of 0 takes one millisecond
-constexpr int kCachedPartials = 32;         // partials whose detune factor is worked out once per block
+constexpr int kBankPartials = 32;           // partials summed four at a time; more take the slow path
 constexpr int kChunkFrames = 256;           // frames summed on the stack before the reverb
 
 // Keeps a phase in cycles within 0..1. A step above one cycle (a partial
@@ -38,28 +38,96 @@ private:
 #endif
 };
 
-// What one voice's partials need that does not change within a block.
-struct PartialCache {
-    float ratioDetune[kCachedPartials];  // ratio x 2^(detune / 1200)
-    float weight;                        // 0.001 + the sum of the amplitudes
-    int count;
-};
-
-PartialCache cachePartials(const std::vector<Partial>& partials) {
-    PartialCache cache;
-    cache.count = static_cast<int>(std::min<size_t>(partials.size(), kCachedPartials));
-    cache.weight = 0.001f;
-    for (size_t k = 0; k < partials.size(); ++k) {
-        if (k < static_cast<size_t>(kCachedPartials))
-            cache.ratioDetune[k] = partials[k].ratio * std::exp2(partials[k].detuneCents / 1200.0f);
-        cache.weight += partials[k].amplitude;
-    }
-    return cache;
+#ifdef DREVIN_HAVE_MXCSR
+// sin(2 pi x) for four phases in cycles, x >= 0 and below about 2^22. Folded
+// into a quarter cycle and summed as a Taylor series to z^11: within 3e-7 of
+// the library sine, below what a 16-bit sample can show.
+inline __m128 sinCycles4(__m128 x) {
+    const __m128 r = _mm_sub_ps(x, _mm_cvtepi32_ps(_mm_cvtps_epi32(x)));  // -0.5..0.5 (round to nearest)
+    const __m128 half = _mm_set1_ps(0.5f);
+    __m128 t = _mm_min_ps(r, _mm_sub_ps(half, r));
+    t = _mm_max_ps(t, _mm_sub_ps(_mm_sub_ps(_mm_setzero_ps(), half), t));
+    const __m128 z = _mm_mul_ps(t, _mm_set1_ps(kTwoPi));  // -pi/2..pi/2
+    const __m128 z2 = _mm_mul_ps(z, z);
+    __m128 p = _mm_set1_ps(-1.0f / 39916800.0f);
+    p = _mm_add_ps(_mm_mul_ps(p, z2), _mm_set1_ps(1.0f / 362880.0f));
+    p = _mm_add_ps(_mm_mul_ps(p, z2), _mm_set1_ps(-1.0f / 5040.0f));
+    p = _mm_add_ps(_mm_mul_ps(p, z2), _mm_set1_ps(1.0f / 120.0f));
+    p = _mm_add_ps(_mm_mul_ps(p, z2), _mm_set1_ps(-1.0f / 6.0f));
+    p = _mm_add_ps(_mm_mul_ps(p, z2), _mm_set1_ps(1.0f));
+    return _mm_mul_ps(p, z);
 }
+#endif
+
+// A voice's partials laid out for summing four at a time while a chunk renders;
+// the phases go back into the voice afterwards.
+struct PartialBank {
+    alignas(16) float phase[kBankPartials];
+    alignas(16) float ratio[kBankPartials];  // ratio x 2^(detune / 1200)
+    alignas(16) float amplitude[kBankPartials];
+    float weight;  // 0.001 + the sum of the amplitudes
+    int count;     // partials in the voice
+    int padded;    // count rounded up to four; the padding has amplitude 0
+    bool banked;   // false: too many partials, summed straight from the voice
+
+    explicit PartialBank(const std::vector<Partial>& partials) {
+        count = static_cast<int>(partials.size());
+        banked = count <= kBankPartials;
+        padded = banked ? (count + 3) / 4 * 4 : 0;
+        weight = 0.001f;
+        for (const Partial& p : partials) weight += p.amplitude;
+        for (int k = 0; k < padded; ++k) {
+            const bool real = k < count;
+            const Partial& p = partials[static_cast<size_t>(real ? k : 0)];
+            phase[k] = real ? p.phase : 0.0f;
+            ratio[k] = real ? p.ratio * std::exp2(p.detuneCents / 1200.0f) : 0.0f;
+            amplitude[k] = real ? p.amplitude : 0.0f;
+        }
+    }
+    void storePhases(std::vector<Partial>& partials) const {
+        if (!banked) return;
+        for (int k = 0; k < count; ++k) partials[static_cast<size_t>(k)].phase = phase[k];
+    }
+
+    // Advances every partial by `cycles` x its ratio and returns the amplitude-weighted sum of sines.
+    float sum(float cycles, std::vector<Partial>& partials) {
+        if (!banked) {
+            float total = 0.0f;
+            for (Partial& p : partials) {
+                p.phase = wrapCycles(p.phase + cycles * p.ratio * std::exp2(p.detuneCents / 1200.0f));
+                total += std::sin(kTwoPi * p.phase) * p.amplitude;
+            }
+            return total;
+        }
+#ifdef DREVIN_HAVE_MXCSR
+        const __m128 step = _mm_set1_ps(cycles);
+        const __m128 one = _mm_set1_ps(1.0f);
+        __m128 acc = _mm_setzero_ps();
+        for (int k = 0; k < padded; k += 4) {
+            __m128 ph = _mm_add_ps(_mm_load_ps(phase + k), _mm_mul_ps(step, _mm_load_ps(ratio + k)));
+            // Above one cycle: drop the whole cycles (phases are never negative).
+            const __m128 whole = _mm_cvtepi32_ps(_mm_cvttps_epi32(ph));
+            ph = _mm_sub_ps(ph, _mm_and_ps(_mm_cmpgt_ps(ph, one), whole));
+            _mm_store_ps(phase + k, ph);
+            acc = _mm_add_ps(acc, _mm_mul_ps(sinCycles4(ph), _mm_load_ps(amplitude + k)));
+        }
+        alignas(16) float lanes[4];
+        _mm_store_ps(lanes, acc);
+        return (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+#else
+        float total = 0.0f;
+        for (int k = 0; k < count; ++k) {
+            phase[k] = wrapCycles(phase[k] + cycles * ratio[k]);
+            total += std::sin(kTwoPi * phase[k]) * amplitude[k];
+        }
+        return total;
+#endif
+    }
+};
 
 // One sample of a voice, in the order glide, vibrato, modulation, partials,
 // noise, envelope. The caller checks that the amplitude envelope sounds.
-inline float voiceSample(Voice& v, const PartialCache& cache) {
+inline float voiceSample(Voice& v, PartialBank& bank) {
     const float dt = kSynthDt;
     if (v.glide > 0.0f) {
         // A glide shorter than one sample lands on the target instead of overshooting.
@@ -80,18 +148,10 @@ inline float voiceSample(Voice& v, const PartialCache& cache) {
         pitch *= std::exp2(m / 12.0f);
     }
 
-    const float cyclesPerSample = v.currentFreq * pitch * dt;
-    float sum = 0.0f;
-    Partial* partials = v.partials.data();
-    const int count = static_cast<int>(v.partials.size());
-    for (int k = 0; k < count; ++k) {
-        Partial& p = partials[k];
-        const float ratio =
-            k < cache.count ? cache.ratioDetune[k] : p.ratio * std::exp2(p.detuneCents / 1200.0f);
-        p.phase = wrapCycles(p.phase + cyclesPerSample * ratio);
-        sum += std::sin(kTwoPi * p.phase) * p.amplitude;
-    }
-    float mix = sum / cache.weight;
+    // Cycles per sample of the fundamental, kept within 0..1 (0..44,100 Hz) so
+    // that no phase can run away or go negative.
+    const float cycles = std::fmin(std::fmax(v.currentFreq * pitch * dt, 0.0f), 1.0f);
+    float mix = bank.sum(cycles, v.partials) / bank.weight;
 
     const float l = v.noiseLevel;
     if (l > 0.0f) {
@@ -169,7 +229,12 @@ void Voice::noteOff() {
     modEnv.gate(false);
 }
 
-float Voice::sample() { return voiceSample(*this, cachePartials(partials)); }
+float Voice::sample() {
+    PartialBank bank(partials);
+    const float s = voiceSample(*this, bank);
+    bank.storePhases(partials);
+    return s;
+}
 
 void Voice::setInstrument(InstrumentPreset&& preset) {
     name = std::move(preset.name);
@@ -240,13 +305,14 @@ void Synth::render(int16_t* out, int frames) {
         // the same sums as voice by voice within each frame.
         for (Voice& v : voices) {
             if (!v.sounding()) continue;
-            const PartialCache cache = cachePartials(v.partials);
+            PartialBank bank(v.partials);
             const float send = v.reverbSend;
             for (int f = 0; f < n && v.sounding(); ++f) {
-                const float s = voiceSample(v, cache);
+                const float s = voiceSample(v, bank);
                 dry[f] += (1.0f - send) * s;
                 wet[f] += send * s;
             }
+            bank.storePhases(v.partials);
         }
         for (int f = 0; f < n; ++f) {
             const float y = (reverb.process(wet[f]) + dry[f]) * masterVolume;
