@@ -214,10 +214,10 @@ void Envelope::gate(bool on) {
         state = kRelease;
 }
 
-void Voice::noteOn(float frequency, float velocity_) {
+void Voice::noteOn(float frequency, float gain) {
     targetFreq = frequency;
     if (glide <= 0.0f) currentFreq = frequency;
-    velocity = velocity_;
+    velocity = gain;
     ampEnv.gate(true);
     modEnv.gate(true);
     noiseLevel = noiseAmount;
