@@ -336,3 +336,24 @@ TEST(Synth, RenderedPitchMatchesTheNote) {
         if (pcm[i - 2] < 0 && pcm[i] >= 0) ++crossings;
     EXPECT_NEAR(crossings, 440, 1);
 }
+
+TEST(Synth, OutputDoesNotDependOnTheBlockSize) {
+    auto play = [](const std::vector<int>& blocks) {
+        Synth s;
+        s.loadDefaultInstruments();
+        s.noteOn(6, 147.0f, 0.9f);
+        s.noteOn(7, 880.0f, 0.7f);
+        s.noteOn(9, 200.0f, 1.0f);
+        std::vector<int16_t> out;
+        for (int n : blocks) {
+            std::vector<int16_t> block(static_cast<size_t>(2 * n), 12345);
+            s.render(block.data(), n);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+        return out;
+    };
+    const std::vector<int16_t> whole = play({3000});
+    EXPECT_EQ(play({1, 511, 700, 288, 1500}), whole);
+    EXPECT_EQ(play({512, 512, 512, 512, 512, 430}), whole);
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), int16_t{12345}), 0) << "every sample written";
+}
