@@ -354,6 +354,6 @@ TEST(Synth, OutputDoesNotDependOnTheBlockSize) {
     };
     const std::vector<int16_t> whole = play({3000});
     EXPECT_EQ(play({1, 511, 700, 288, 1500}), whole);
-    EXPECT_EQ(play({512, 512, 512, 512, 512, 430}), whole);
+    EXPECT_EQ(play({512, 512, 512, 512, 512, 440}), whole);
     EXPECT_EQ(std::count(whole.begin(), whole.end(), int16_t{12345}), 0) << "every sample written";
 }
