@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "audio/AudioSystem.h"
 #include "audio/Sequencer.h"
 #include "audio/Synth.h"
 
@@ -72,6 +73,33 @@ void BM_MixBlockReverbTailOnly(benchmark::State& state) {
     }
 }
 
+// The whole mix callback (fade, sequencer, synthesiser, streams) with 16 voices
+// of each preset held, and a looping song of 10,000 notes driving them.
+void mixCallbackSixteenVoices(benchmark::State& state, const char* preset) {
+    AudioSystem audio;
+    Song song;
+    song.loopLength = 60.0f;
+    for (int i = 0; i < 10000; ++i) {
+        const float start = 60.0f * static_cast<float>(i) / 10000.0f;
+        song.notes.push_back({16 + i % 5, 440.0f, 0.8f, start, start + 0.05f});  // carried, never sounding
+    }
+    audio.startSong(std::move(song));
+    for (int ch = 0; ch < kSynthVoices; ++ch) {
+        audio.setChannelInstrument(ch, preset);
+        audio.synth.voices[static_cast<size_t>(ch)].ampEnv.sustain = 0.8f;
+        audio.synth.voices[static_cast<size_t>(ch)].modEnv.sustain = 0.8f;
+        audio.synth.noteOn(ch, 55.0f * static_cast<float>(ch + 1), 1.0f);
+    }
+    std::vector<int16_t> out(2 * kBlockFrames);
+    for (auto _ : state) {
+        audio.mixBlock(out.data(), kBlockFrames);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_MixCallbackSixteenBellTenThousandNotes(benchmark::State& state) { mixCallbackSixteenVoices(state, "bell"); }
+void BM_MixCallbackSixteenBrassTenThousandNotes(benchmark::State& state) { mixCallbackSixteenVoices(state, "brass"); }
+
 }  // namespace
 
 BENCHMARK(BM_MixBlockSixteenBrass)->Unit(benchmark::kMicrosecond);
@@ -80,3 +108,5 @@ BENCHMARK(BM_MixBlockSixteenBell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MixBlockSixteenSnare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MixBlockTenThousandNoteSong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MixBlockReverbTailOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixCallbackSixteenBellTenThousandNotes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixCallbackSixteenBrassTenThousandNotes)->Unit(benchmark::kMicrosecond);
