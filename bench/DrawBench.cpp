@@ -123,22 +123,32 @@ struct Scene {
     }
 
     // The drawings of the world frame that this part of the game owns, in
-    // the frame's order.
-    int64_t callsForFrame() {
+    // the frame's order; `steps` gets each one's share.
+    int64_t callsForFrame(int64_t* steps) {
         GameState& g = *game;
         const int64_t before = drawCallCount();
+        int64_t mark = before;
+        auto step = [&](int i) {
+            steps[i] = drawCallCount() - mark;
+            mark = drawCallCount();
+        };
         g.renderDecorations(1);
         g.renderMovingPlatforms();
         g.renderDecorations(0);
+        step(0);
         g.renderLavaZones();
+        step(1);
         g.renderEnemyFireballs();
         g.renderEnemies();
+        step(2);
         g.renderBoss();
         g.renderPortal();
         g.renderLavaFireballs();
         g.renderScrollPickups();
+        step(3);
         g.renderDebugOverlay();
         g.renderScrollPopup();
+        step(4);
         return drawCallCount() - before;
     }
 
@@ -156,11 +166,17 @@ Scene& scene() {
 void BM_BusiestWorldThings(benchmark::State& state) {
     Scene& s = scene();
     int64_t calls = 0;
+    int64_t steps[5] = {};
     for (auto _ : state) {
-        calls = s.callsForFrame();
+        calls = s.callsForFrame(steps);
         benchmark::ClobberMemory();
     }
     state.counters["draw_calls"] = static_cast<double>(calls);
+    state.counters["decor_platforms"] = static_cast<double>(steps[0]);
+    state.counters["lava"] = static_cast<double>(steps[1]);
+    state.counters["enemies"] = static_cast<double>(steps[2]);
+    state.counters["objects"] = static_cast<double>(steps[3]);
+    state.counters["overlays"] = static_cast<double>(steps[4]);
 }
 BENCHMARK(BM_BusiestWorldThings)->Unit(benchmark::kMicrosecond);
 
