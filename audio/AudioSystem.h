@@ -27,6 +27,10 @@ public:
     void resumeMusic() {}
     void setSynthVolume(float) {}
     bool isMusicPlaying() const { return false; }
+    bool playMusicLoop(const std::string&) { return false; }
+    void playStageMusic(int, const std::string&) {}
+    void rampMusicVolume(float, float) {}
+    void stopDemonSound() {}
 
     SDL_AudioDeviceID device = 0;
     bool deviceOpen = false;
