@@ -103,6 +103,9 @@ bool loadStageFile(const std::string& path, StageData& out) {
         if (key == "MAP") { inMap = true; row = 0; }
         else if (key == "NAME") out.name = line.size() > 5 ? line.substr(5) : "";
         else if (key == "SHARDS_NEEDED") w >> out.shardsNeeded;
+        else if (key == "BG") w >> out.background;
+        else if (key == "DEMON_ENABLED") { int v = 0; w >> v; out.demonEnabled = v != 0; }
+        else if (key == "SCROLL") { ScrollDef d; w >> d.id >> d.x >> d.y; out.scrolls.push_back(d); }
         else if (key == "DEMON_SCANS") { int v = 0; w >> v; out.demonScans = v != 0; }
         else if (key == "SHARD") { ShardDef s; w >> s.id >> s.x >> s.y; out.shards.push_back(s); }
         else if (key == "DTRIG") { DemonTrigger t; int r = 0; w >> t.x >> t.y >> t.mode >> t.seconds >> r >> t.level; t.random = r != 0; out.demonTriggers.push_back(t); }
