@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -32,6 +34,12 @@ bool readInt(std::istringstream& words, int& field) {
     if (!(words >> value)) return false;
     field = static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
     return true;
+}
+
+// Truncated toward zero; out-of-range values are held at the ends of the range.
+long long wholeSeconds(float seconds) {
+    if (!std::isfinite(seconds)) return 0;
+    return static_cast<long long>(std::clamp(static_cast<double>(seconds), -9.0e18, 9.0e18));
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ bool writeSave(const SaveData& save) {
         out << "HIGHEST_LEVEL " << save.highestLevel << "\n";
         out << "HIGHEST_STAGE " << save.highestStage << "\n";
         out << "CONTINUES " << save.continues << "\n";
-        out << "PLAY_TIME " << static_cast<long long>(save.playTime) << "\n";
+        out << "PLAY_TIME " << wholeSeconds(save.playTime) << "\n";
         out << "DIFFICULTY " << save.difficulty << "\n";
         out << "SHARDS";
         for (const std::string& id : save.shards) out << " " << id;
