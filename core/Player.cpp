@@ -13,31 +13,31 @@ Rect Player::getHitbox() const {
     return {x, y + kPlayerHeight - h, kPlayerWidth, h};
 }
 
-bool Player::isCrouching() const { return state == CROUCH || state == HIDDEN; }
+bool Player::isCrouching() const { return state == PlayerState::Crouch || state == PlayerState::Hidden; }
 
 Vec2 Player::getGlowAnchor() const { return {x, y + 6.3f}; }
 
 void Player::holdInvulnerable(float seconds) { invulnerableTimer = std::max(invulnerableTimer, seconds); }
 
 void Player::takeDamage() {
-    if (invulnerableTimer > 0.0f || state == DYING) return;
+    if (invulnerableTimer > 0.0f || state == PlayerState::Dying) return;
     health = std::max(0, health - 1);
     invulnerableTimer = kHurtSeconds;
     flashTimer = kHurtSeconds;
     if (health < 1) {
-        state = DYING;
+        state = PlayerState::Dying;
         deathTimer = kDyingSeconds;
     }
 }
 
 void Player::update(float dt, const PlayerInput& input, TileMap& map) {
-    if (state == DYING) {
+    if (state == PlayerState::Dying) {
         deathTimer -= dt;
-        if (deathTimer <= 0.0f) state = DEAD;
+        if (deathTimer <= 0.0f) state = PlayerState::Dead;
         stepAnimation(dt);
         return;
     }
-    if (state == DEAD) return;
+    if (state == PlayerState::Dead) return;
 
     if (invulnerableTimer > 0.0f) invulnerableTimer -= dt;
     if (flashTimer > 0.0f) flashTimer -= dt;
@@ -140,19 +140,19 @@ void Player::collide(TileMap& map) {
 
 void Player::chooseState(const PlayerInput& input, const TileMap& map) {
     if (health <= 0) {
-        state = DYING;
+        state = PlayerState::Dying;
     } else if (!onGround) {
-        state = vy < 0.0f ? JUMP : FALL;
+        state = vy < 0.0f ? PlayerState::Jump : PlayerState::Fall;
     } else if (input.down) {
         // The crouch box decides cover: the state goes first, then the test.
-        state = CROUCH;
-        if (map.inCoverZone(getHitbox())) state = HIDDEN;
+        state = PlayerState::Crouch;
+        if (map.inCoverZone(getHitbox())) state = PlayerState::Hidden;
     } else if (input.run && std::fabs(vx) > 1.0f) {
-        state = RUN;
+        state = PlayerState::Run;
     } else if (std::fabs(vx) > 1.0f) {
-        state = WALK;
+        state = PlayerState::Walk;
     } else {
-        state = IDLE;
+        state = PlayerState::Idle;
     }
 }
 
@@ -161,8 +161,8 @@ void Player::stepAnimation(float dt) {
     if (animClock < kAnimFrameSeconds) return;
     animClock -= kAnimFrameSeconds;
     int frames = 1;
-    if (state == IDLE) frames = 2;
-    if (state == WALK || state == RUN) frames = 4;
-    if (state == DYING) frames = 3;
+    if (state == PlayerState::Idle) frames = 2;
+    if (state == PlayerState::Walk || state == PlayerState::Run) frames = 4;
+    if (state == PlayerState::Dying) frames = 3;
     animFrame = frames > 1 ? (animFrame + 1) % frames : 0;
 }

@@ -16,16 +16,17 @@ struct PlayerInput {
     bool run = false;
 };
 
-enum PlayerState : int32_t {
-    IDLE = 0,
-    WALK = 1,
-    RUN = 2,
-    CROUCH = 3,
-    HIDDEN = 4,  // crouching inside a cover zone
-    JUMP = 5,    // rising
-    FALL = 6,
-    DYING = 7,
-    DEAD = 8,
+// Scoped: the demon's phases and the boss's states share some of these names.
+enum class PlayerState : int32_t {
+    Idle = 0,
+    Walk = 1,
+    Run = 2,
+    Crouch = 3,
+    Hidden = 4,  // crouching inside a cover zone
+    Jump = 5,    // rising
+    Fall = 6,
+    Dying = 7,
+    Dead = 8,
 };
 
 // Body constants; the update relies on the fixed 1/60 s step.
@@ -68,7 +69,7 @@ public:
     bool wasOnGround = false;
     float coyoteTimer = 0.0f;
     float jumpBufferTimer = 0.0f;
-    int32_t state = IDLE;
+    PlayerState state = PlayerState::Idle;
     float spawnX = 0.0f, spawnY = 0.0f;
     float deathTimer = 0.0f;
     int32_t health = kPlayerStartHealth;

@@ -70,15 +70,15 @@ TEST(Player, HorizontalSpeedsAndStates) {
     struct Case {
         PlayerInput in;
         float speed;
-        int32_t state;
+        PlayerState state;
     };
     const Case cases[] = {
-        {held(false, true), 70.0f, WALK},
-        {held(true, false), -70.0f, WALK},
-        {held(false, true, true), 140.0f, RUN},
-        {held(false, true, true, true), 40.0f, CROUCH},  // down wins over run
-        {held(true, true), 0.0f, IDLE},
-        {held(false, false, true), 0.0f, IDLE},
+        {held(false, true), 70.0f, PlayerState::Walk},
+        {held(true, false), -70.0f, PlayerState::Walk},
+        {held(false, true, true), 140.0f, PlayerState::Run},
+        {held(false, true, true, true), 40.0f, PlayerState::Crouch},  // down wins over run
+        {held(true, true), 0.0f, PlayerState::Idle},
+        {held(false, false, true), 0.0f, PlayerState::Idle},
     };
     // A body standing on a floor sinks by one step of gravity before the
     // collision lifts it back; where it overlaps the next floor tile by less
@@ -237,7 +237,7 @@ TEST(Player, CrouchShrinksTheBoxUnderTheSameFeetAndSlowsTheWalk) {
         p.update(kStep, held(false, true, false, true), map);
         expectedX += kCrouchSpeed * kStep;
     }
-    EXPECT_EQ(p.state, CROUCH);
+    EXPECT_EQ(p.state, PlayerState::Crouch);
     EXPECT_FLOAT_EQ(p.x, expectedX);
     const Rect box = p.getHitbox();
     EXPECT_FLOAT_EQ(box.h, 12.0f);
@@ -252,7 +252,7 @@ TEST(Player, CrouchingBesideACoverBlockHides) {
     TileMap map = mapFrom(rows);
     Player p = standingAt(100, 130, map);
     p.update(kStep, held(false, false, false, true), map);
-    EXPECT_EQ(p.state, HIDDEN);
+    EXPECT_EQ(p.state, PlayerState::Hidden);
 }
 
 TEST(Player, DamageInvulnerabilityAndDying) {
@@ -276,16 +276,16 @@ TEST(Player, DamageInvulnerabilityAndDying) {
     p.health = 1;
     p.invulnerableTimer = 0.0f;
     p.takeDamage();
-    EXPECT_EQ(p.state, DYING);
+    EXPECT_EQ(p.state, PlayerState::Dying);
     p.invulnerableTimer = 0.0f;
     p.takeDamage();  // no cost while dying
     EXPECT_EQ(p.health, 0);
     int dyingSteps = 0;
     for (float t = 2.0f; t > 0.0f; t -= kStep) ++dyingSteps;
     for (int i = 0; i < dyingSteps - 1; ++i) p.update(kStep, PlayerInput{}, map);
-    EXPECT_EQ(p.state, DYING);
+    EXPECT_EQ(p.state, PlayerState::Dying);
     p.update(kStep, PlayerInput{}, map);
-    EXPECT_EQ(p.state, DEAD);
+    EXPECT_EQ(p.state, PlayerState::Dead);
     const float x = p.x;
     p.update(kStep, held(false, true), map);
     EXPECT_FLOAT_EQ(p.x, x);
