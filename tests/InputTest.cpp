@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/GameState.h"
 #include "core/Progress.h"
 #include "tests/support/Headless.h"
@@ -66,8 +68,12 @@ struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
 };
 
+// A game in a temporary work dir whose empty data directory makes every
+// stage the built-in one.
 struct Game {
     Game() : game(window.window, window.renderer) { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+    TempWorkDir dir;
+    bool data = std::filesystem::create_directory("data");
     HeadlessWindow window;
     GameState game;
 };
@@ -242,7 +248,6 @@ TEST(Menu, MainMenuCursorNewGameAndQuit) {
 }
 
 TEST(Menu, ContinueWithAndWithoutASave) {
-    TempWorkDir dir;
     Game g;
     GameState& game = g.game;
     game.mode = MAIN_MENU;

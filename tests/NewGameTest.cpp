@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/GameState.h"
 #include "tests/support/Headless.h"
 
@@ -32,7 +34,8 @@ void frames(GameState& game, int n) {
 // A new player's first minute: past the splash and title, NEW GAME, Esc
 // through the intro, then along the first built-in stage and its crate.
 TEST(NewGame, FromTheSplashToPushingTheFirstCrate) {
-    TempWorkDir dir;  // no stage files: the built-in level
+    TempWorkDir dir;
+    std::filesystem::create_directory("data");  // no stage files: the built-in level
     HeadlessWindow window;
     GameState game(window.window, window.renderer);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -163,6 +163,7 @@ TEST(StageLoad, MissingFileAfterAFileStageLeavesNoStaleLists) {
 
 TEST(StageLoad, BuiltinStagesSpawnOnTheirFloorsAndKeepTheirShardsInAir) {
     TempWorkDir dir;
+    fs::create_directory("data");  // no stage files: the built-in level
     StageGame g;
     GameState& game = g.game;
     const char* names[] = {"Descent", "First Shadows", "The First Watch", "The Warden"};
