@@ -22,7 +22,7 @@ struct Move {
 std::vector<Move> allMoves() {
     std::vector<Move> moves;
     for (int dir = 0; dir < 3; ++dir)
-        for (int run = 0; run < 2; ++run)
+        for (int run = 0; run < (dir == 0 ? 1 : 2); ++run)  // running only matters when moving
             for (int jump = 0; jump < 3; ++jump)
                 moves.push_back({dir == 1, dir == 2, run == 1, jump == 1, jump >= 1});
     return moves;
@@ -45,8 +45,8 @@ std::vector<bool> reachable(const TileGrid& grid, float spawnX, float spawnY, co
     size_t left = targets.size();
     std::unordered_set<long long> seen;
     auto key = [](const Player& p) {
-        const long long x = static_cast<long long>(std::lround(p.x / 2.0f));
-        const long long y = static_cast<long long>(std::lround(p.y / 2.0f));
+        const long long x = static_cast<long long>(std::lround(p.x / 3.0f));
+        const long long y = static_cast<long long>(std::lround(p.y / 3.0f));
         const long long vy = static_cast<long long>(std::lround(p.vy / 80.0f)) + 20;
         return ((x * 4096 + y) * 64 + vy) * 2 + (p.onGround ? 1 : 0);
     };
