@@ -100,6 +100,9 @@ public:
     void startNewGame();
     void applyDifficulty();
 
+    // audio/DemonSfx.cpp: one of the demon's sounds by name (d1..d6).
+    void playDemonSfx(const char* name, bool loop);
+
     // Drawing dispatch (render/).
     void render(float fade);
 
