@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Placeholder until the boss lands: the fields its drawing reads.
+// Placeholder until the boss lands: the fields its drawing and the stage
+// loading use.
 enum BossState : uint32_t {
     BOSS_WAIT = 0,
     BOSS_ENTER = 1,
@@ -32,4 +33,6 @@ public:
     int32_t invulnerable = 0;
     float defeatProgress = 0.0f;
     SDL_Texture* frames[2] = {nullptr, nullptr};
+    void reset() { hp = maxHp; }
+    void loadSprites(SDL_Renderer*, int v) { variant = v; }
 };

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
-// Placeholder until the enemies land: the table row and the runtime records
-// with the fields the drawings read.
+#include "core/StageData.h"
+
+// Placeholders until the enemies land: the table row, the runtime records
+// with the fields the stage loading and the drawings use, and the loading's
+// two calls.
 struct EnemyColour {
     uint8_t r = 0, g = 0, b = 0;
 };
@@ -26,13 +29,15 @@ extern const EnemyType kEnemyTypes[kEnemyTypeCount];
 struct Enemy {
     int32_t type = 0;
     int32_t pattern = 0;
-    int32_t hp = 0;
+    int32_t hp = 1;
     bool stompable = false;
     float x = 0.0f, y = 0.0f;
     float vx = 0.0f, vy = 0.0f;
     bool onGround = false;
     bool facingLeft = false;
     float animPhase = 0.0f;
+    bool reverseAtEdge = true;
+    bool firesFireballs = false;
     bool vanishing = false;
     float vanishTimer = 0.0f;
     float spawnX = 0.0f, spawnY = 0.0f;
@@ -43,6 +48,9 @@ struct Enemy {
     float portalX = 0.0f, portalY = 0.0f;
     float width = 0.0f, height = 0.0f;
 };
+
+Enemy makeEnemy(const EnemySpawn& spawn);
+const EnemyType& enemyType(int type);
 
 struct EnemyFireball {
     float x = 0.0f, y = 0.0f;
