@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/GameState.h"
 #include "tests/DrawCanvas.h"
@@ -139,4 +142,35 @@ TEST(Overlays, StatusStripSkipsVanishingEnemies) {
     s.game.renderDebugOverlay();
     s.canvas.read();
     EXPECT_EQ(s.canvas.changedIn(0, 0, 320, 160), 0);
+}
+
+TEST(Overlays, UnnamedStageTakesTheBuiltInName) {
+    Scene s;
+    auto nameSpan = [&] {
+        int left = 320, right = -1;
+        for (int y = 48; y < 62; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (s.canvas.at(x, y) == rgbOf(255, 170, 68)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+    s.game.stageIndex = 1;  // "First Shadows": 13 cells of 12 px from x 82
+    s.game.stageName = "";
+    s.game.renderStageIntro();
+    s.canvas.read();
+    auto [left, right] = nameSpan();
+    EXPECT_GE(left, 82);
+    EXPECT_LE(left, 84);
+    EXPECT_GE(right, 82 + 12 * 12);
+    EXPECT_LT(right, 82 + 13 * 12);
+
+    s.canvas.clear(0, 0, 0);
+    s.game.stageIndex = 7;  // past the built-in level: the plain word
+    s.game.renderStageIntro();
+    s.canvas.read();
+    std::tie(left, right) = nameSpan();
+    EXPECT_GE(left, 130);
+    EXPECT_LT(right, 190);
 }
