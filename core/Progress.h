@@ -24,3 +24,8 @@ struct SaveData {
     bool valid = false;
     std::vector<std::string> shards;
 };
+
+// Placeholders until the save file lands.
+std::string getSavePath();
+bool saveExists();
+SaveData loadSave();
