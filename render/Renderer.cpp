@@ -62,11 +62,16 @@ void Renderer::fillWorldRect(const Camera& camera, const Rect& world, uint32_t c
 }
 
 void Renderer::fillCircle(int cx, int cy, int r, uint32_t colour) {
+    if (r < 0) return;
     setDrawColor(colour);
+    // One row per dy, from cx - hw to cx + hw inclusive, sent as one batch.
+    static std::vector<SDL_Rect> rows;
+    rows.clear();
     for (int dy = -r; dy <= r; ++dy) {
         const int hw = static_cast<int>(std::sqrt(static_cast<float>(r * r - dy * dy)));
-        SDL_RenderDrawLine(renderer, cx - hw, cy + dy, cx + hw, cy + dy);
+        rows.push_back({cx - hw, cy + dy, 2 * hw + 1, 1});
     }
+    SDL_RenderFillRects(renderer, rows.data(), static_cast<int>(rows.size()));
 }
 
 void Renderer::drawGradient(int x, int y, int w, int h, uint32_t top, uint32_t bottom) {

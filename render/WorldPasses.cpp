@@ -60,16 +60,20 @@ void Renderer::drawBackground(const FrameState& frame) {
     }
 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    // Ridge of far crags, filled down to y 110 one column at a time.
-    SDL_SetRenderDrawColor(renderer, 48, 8, 32, 180);
+    // Ridge of far crags: one column from the crest down to y 110 inclusive
+    // for each x, sent as one batch.
+    SDL_Rect columns[320];
+    int count = 0;
     for (int i = 0; i + 1 < 15; ++i) {
         const SDL_Point a = kRidge[i], b = kRidge[i + 1];
-        for (int x = a.x; x < b.x; ++x) {
+        for (int x = a.x; x < b.x && count < 320; ++x) {
             const int y = a.y + static_cast<int>(static_cast<float>(x - a.x) / static_cast<float>(b.x - a.x) *
                                                  static_cast<float>(b.y - a.y));
-            SDL_RenderDrawLine(renderer, x, y, x, 110);
+            columns[count++] = {x, y, 1, 110 - y + 1};
         }
     }
+    SDL_SetRenderDrawColor(renderer, 48, 8, 32, 180);
+    SDL_RenderFillRects(renderer, columns, count);
     const float p = std::sin(clock * 0.8f) * 0.4f + 0.6f;
     for (const GlowRect& g : kHorizonGlow) {
         SDL_SetRenderDrawColor(renderer, 255, g.g, 0, clampByte(static_cast<int>(p * g.alphaScale)));

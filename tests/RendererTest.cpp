@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "render/Renderer.h"
 #include "render/SpriteArt.h"
 #include "tests/RenderTarget.h"
@@ -101,4 +103,26 @@ TEST(RendererHelpers, CircleGradientAndRectangles) {
 
     // A null texture is skipped.
     Renderer::drawTexture(window.renderer, nullptr, 0, 0, 10, 10);
+}
+
+TEST(RendererHelpers, BatchedCircleLightsTheSamePixelsAsOneLinePerRow) {
+    HeadlessWindow window;
+    Renderer renderer(window.window, window.renderer);
+    RenderTarget target(window.renderer);
+    SDL_SetRenderDrawBlendMode(window.renderer, SDL_BLENDMODE_BLEND);
+    for (int r : {1, 15, 30, 48}) {
+        target.clear(10, 20, 30);
+        renderer.fillCircle(150, 90, r, packColor(255, 136, 0, 35));
+        target.read();
+        const std::vector<uint32_t> batched = target.pixels;
+        target.clear(10, 20, 30);
+        SDL_SetRenderDrawColor(window.renderer, 255, 136, 0, 35);
+        for (int dy = -r; dy <= r; ++dy) {
+            const int hw = static_cast<int>(std::sqrt(static_cast<float>(r * r - dy * dy)));
+            SDL_RenderDrawLine(window.renderer, 150 - hw, 90 + dy, 150 + hw, 90 + dy);
+        }
+        target.read();
+        EXPECT_EQ(batched, target.pixels) << r;
+    }
+    SDL_SetRenderDrawBlendMode(window.renderer, SDL_BLENDMODE_NONE);
 }
