@@ -267,3 +267,34 @@ TEST_F(WorldPasses, RendererClockAdvancesOneStepPerWorldFrame) {
     for (int i = 0; i < 3; ++i) expected += 1.0f / 60.0f;
     EXPECT_EQ(game.renderer.clock, expected);
 }
+
+TEST_F(WorldPasses, DemonEdgeGlowSkipsStripsWithoutAlpha) {
+    game.demon.beamActive = true;
+    game.demon.beamX = 250.0f;
+    game.demon.lightIntensity = 0.35f;  // strip 0 at alpha 5, strip 1 would be -1
+    target.clear(0, 0, 200);
+    game.renderer.drawDemonLight(frame());
+    target.read();
+    EXPECT_TRUE(near(target.at(0, 100), over(rgb(0, 0, 200), 255, 0, 0, 5)));
+    EXPECT_EQ(target.at(1, 100), rgb(0, 0, 200));
+    EXPECT_EQ(target.at(318, 100), rgb(0, 0, 200));
+}
+
+TEST_F(WorldPasses, ScrollMarkerAndShardSitAtTheirBobbedPoints) {
+    game.camera.x = 10.0f;
+    game.collectibles.items.push_back({1, 60.0f, 50.0f, false, 0.0f, 2.0f});
+    addShard(150.0f, 100.0f, false);
+    addShard(200.0f, 100.0f, true);
+    game.renderer.drawCollectibles(frame());
+    target.read();
+    // Scroll marker: its point minus 3, plus the bob, minus the camera: (47, 49).
+    EXPECT_EQ(target.at(48, 49), rgb(255, 96, 96));
+    EXPECT_EQ(target.at(50, 50), rgb(255, 96, 96));
+    EXPECT_TRUE(near(target.at(49, 50), over(rgb(255, 96, 96), 255, 255, 255, 160)));
+    EXPECT_TRUE(near(target.at(48, 52), over(0, 255, 32, 32, 240)));
+    EXPECT_EQ(target.at(47, 49), 0u);
+    // The shard's sparkle covers (137, 97, 6, 6) inside its glow; a taken one is gone.
+    EXPECT_GT(red(target.at(139, 99)), 200);
+    EXPECT_NE(target.at(135, 95), 0u);
+    EXPECT_EQ(target.at(189, 99), 0u);
+}
