@@ -298,3 +298,36 @@ TEST_F(WorldPasses, ScrollMarkerAndShardSitAtTheirBobbedPoints) {
     EXPECT_NE(target.at(135, 95), 0u);
     EXPECT_EQ(target.at(189, 99), 0u);
 }
+
+TEST_F(WorldPasses, PlayerPoseAndFacingPickTheSprite) {
+    struct Case {
+        int32_t state;
+        int32_t animFrame;
+        float vx;
+        int slot;
+    };
+    const Case cases[] = {
+        {IDLE, 0, 0.0f, 7},    {WALK, 1, 70.0f, 9},  {RUN, 2, -140.0f, 13}, {WALK, 3, -70.0f, 14},
+        {CROUCH, 0, 40.0f, 10}, {HIDDEN, 0, -40.0f, 15}, {JUMP, 0, -1.0f, 16}, {FALL, 0, -0.4f, 11},
+        {DYING, 0, 0.0f, 7},   {DEAD, 0, -70.0f, 12},
+    };
+    game.camera.x = 100.0f;
+    game.player.x = 150.0f;
+    game.player.y = 100.0f;
+    game.player.torchLit = false;
+    for (const Case& c : cases) {
+        game.player.state = c.state;
+        game.player.animFrame = c.animFrame;
+        game.player.vx = c.vx;
+        target.clear(0, 0, 0);
+        game.renderer.drawPlayer(frame());
+        target.read();
+        const std::vector<uint32_t> drawn = target.pixels;
+        // Crouching and hiding squeeze the frame into the 12 px hitbox at the feet.
+        const bool low = c.state == CROUCH || c.state == HIDDEN;
+        target.clear(0, 0, 0);
+        Renderer::drawTexture(window.renderer, game.renderer.sprites[c.slot], 50, low ? 106 : 100, 10, low ? 12 : 18);
+        target.read();
+        EXPECT_EQ(drawn, target.pixels) << "state " << c.state << " vx " << c.vx;
+    }
+}
