@@ -145,6 +145,33 @@ void BM_WorldFrameBusiestView(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrameBusiestView)->Unit(benchmark::kMicrosecond);
 
+// Upper bound for the tile pass: every cell of the view holds a tile (the
+// codes in turn), the view sits off the tile grid so partial tiles show on
+// all four edges, and twenty shards wait in it.
+void BM_WorldFrameFullScreenOfTiles(benchmark::State& state) {
+    Scene& s = scene();
+    GameState& g = *s.game;
+    static TileGrid grid{};
+    for (int row = 0; row < 40; ++row)
+        for (int col = 0; col < 60; ++col) grid[row][col] = static_cast<uint8_t>(1 + (row * 60 + col) % 8);
+    g.tileMap.load(grid);
+    g.collectibles.items.clear();
+    g.collectibles.totalShards = 0;
+    for (int i = 0; i < 20; ++i) {
+        g.collectibles.items.push_back({0, 20.0f + 15.0f * i, 60.0f + 4.0f * i, i % 3 == 0, 0.0f, 0.0f});
+        ++g.collectibles.totalShards;
+    }
+    s.stirEverything();
+    g.camera.x = 5.0f;
+    g.camera.y = 5.0f;
+    g.player.x = 150.0f;
+    g.player.y = 80.0f;
+    int64_t calls = 0;
+    for (auto _ : state) calls = s.callsForFrame();
+    state.counters["drawCalls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_WorldFrameFullScreenOfTiles)->Unit(benchmark::kMicrosecond);
+
 void BM_RenderTextLine(benchmark::State& state) {
     Scene& s = scene();
     for (auto _ : state) s.game->renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
