@@ -87,6 +87,9 @@ public:
     // Progress.cpp: presets, new game, save file.
     void startNewGame();
 
+    // audio/DemonSfx.cpp: one of the demon's sounds by name (d1..d6).
+    void playDemonSfx(const char* name, bool loop);
+
     // render/WorldFrame.cpp: the per-mode drawing dispatch and the world frame.
     void render(float fade);
     void renderWorldFrame(float fade);
