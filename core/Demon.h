@@ -25,4 +25,11 @@ public:
     uint8_t glowLight = 0;
     float lightIntensity = 0.0f;
     std::mt19937 rng;
+    bool scans = true;
+    float idleTime = 0.0f;
+    float scanSpeed = 35.0f;
+    void reset() {}
+    void setInterval(float seconds) { idleTime = seconds; }
+    void setScanSpeed(float pxPerSecond) { scanSpeed = pxPerSecond; }
+    void trigger() {}
 };

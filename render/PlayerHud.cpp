@@ -15,12 +15,12 @@ inline uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 2
 int heroSlot(const Player& player, bool facingLeft) {
     int slot = kSpriteHeroStand;
     switch (player.state) {
-        case CROUCH:
-        case HIDDEN: slot = kSpriteHeroCrouch; break;
-        case JUMP:
-        case FALL: slot = kSpriteHeroJump; break;
-        case WALK:
-        case RUN: slot = (player.animFrame & 1) ? kSpriteHeroWalkB : kSpriteHeroWalkA; break;
+        case PlayerState::Crouch:
+        case PlayerState::Hidden: slot = kSpriteHeroCrouch; break;
+        case PlayerState::Jump:
+        case PlayerState::Fall: slot = kSpriteHeroJump; break;
+        case PlayerState::Walk:
+        case PlayerState::Run: slot = (player.animFrame & 1) ? kSpriteHeroWalkB : kSpriteHeroWalkA; break;
         default: break;
     }
     return facingLeft ? slot + 5 : slot;

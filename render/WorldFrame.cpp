@@ -34,7 +34,7 @@ void GameState::renderWorldFrame(float fade) {
     frame.shardsCollected = shardsCollected;
     frame.totalShards = collectibles.totalShards;
     frame.fade = fade;
-    frame.playerHidden = player.state == HIDDEN ? 1 : 0;
+    frame.playerHidden = player.state == PlayerState::Hidden ? 1 : 0;
     frame.paused = mode == PAUSED ? 1 : 0;
     frame.captured = mode == DIED ? 1 : 0;
 

@@ -157,7 +157,7 @@ TEST(FrontEndDispatch, EditorFrameReturnsToTheMainMenuWithoutAnEditor) {
     for (bool withEditor : {true, false}) {
         game.mode = EDITOR;
         game.menuSelection = 3;
-        if (withEditor) game.editor = std::make_unique<LevelEditor>();
+        if (withEditor) game.editor = std::make_unique<LevelEditor>(window.renderer, window.window);
         game.render(0.0f);
         EXPECT_EQ(game.mode, MAIN_MENU);
         EXPECT_EQ(game.menuSelection, 0);

@@ -208,7 +208,7 @@ TEST_F(WorldPasses, PlayerFallsBackToAPlainBoxWithoutSprites) {
 TEST_F(WorldPasses, EveryDrawerPutsBlendModeAndTextureModulationBack) {
     demonScanning();
     game.player.flashTimer = 0.6f;
-    game.player.state = HIDDEN;
+    game.player.state = PlayerState::Hidden;
     addTile(100.0f, 100.0f, 5);
     addTile(110.0f, 100.0f, 6);
     addShard(30.0f, 30.0f, true);
@@ -301,15 +301,16 @@ TEST_F(WorldPasses, ScrollMarkerAndShardSitAtTheirBobbedPoints) {
 
 TEST_F(WorldPasses, PlayerPoseAndFacingPickTheSprite) {
     struct Case {
-        int32_t state;
+        PlayerState state;
         int32_t animFrame;
         float vx;
         int slot;
     };
     const Case cases[] = {
-        {IDLE, 0, 0.0f, 7},    {WALK, 1, 70.0f, 9},  {RUN, 2, -140.0f, 13}, {WALK, 3, -70.0f, 14},
-        {CROUCH, 0, 40.0f, 10}, {HIDDEN, 0, -40.0f, 15}, {JUMP, 0, -1.0f, 16}, {FALL, 0, -0.4f, 11},
-        {DYING, 0, 0.0f, 7},   {DEAD, 0, -70.0f, 12},
+        {PlayerState::Idle, 0, 0.0f, 7},     {PlayerState::Walk, 1, 70.0f, 9},     {PlayerState::Run, 2, -140.0f, 13},
+        {PlayerState::Walk, 3, -70.0f, 14},  {PlayerState::Crouch, 0, 40.0f, 10}, {PlayerState::Hidden, 0, -40.0f, 15},
+        {PlayerState::Jump, 0, -1.0f, 16},   {PlayerState::Fall, 0, -0.4f, 11},   {PlayerState::Dying, 0, 0.0f, 7},
+        {PlayerState::Dead, 0, -70.0f, 12},
     };
     game.camera.x = 100.0f;
     game.player.x = 150.0f;
@@ -324,10 +325,10 @@ TEST_F(WorldPasses, PlayerPoseAndFacingPickTheSprite) {
         target.read();
         const std::vector<uint32_t> drawn = target.pixels;
         // Crouching and hiding squeeze the frame into the 12 px hitbox at the feet.
-        const bool low = c.state == CROUCH || c.state == HIDDEN;
+        const bool low = c.state == PlayerState::Crouch || c.state == PlayerState::Hidden;
         target.clear(0, 0, 0);
         Renderer::drawTexture(window.renderer, game.renderer.sprites[c.slot], 50, low ? 106 : 100, 10, low ? 12 : 18);
         target.read();
-        EXPECT_EQ(drawn, target.pixels) << "state " << c.state << " vx " << c.vx;
+        EXPECT_EQ(drawn, target.pixels) << "state " << static_cast<int>(c.state) << " vx " << c.vx;
     }
 }
