@@ -78,6 +78,23 @@ TEST_F(FrontEnd, ContinueRowWithoutASaveSaysNoSave) {
     EXPECT_EQ(menu, target.pixels);
 }
 
+TEST_F(FrontEnd, ContinueRowShowsTheSavesHighestLevelAndStage) {
+    testsupport::TempWorkDir dir;
+    testsupport::writeFile("data/1-1.dat", "# Drevin Level File v1\n");
+    testsupport::writeFile("data/duvezu_rede.riv",
+                           "# Drevin Save File v1\nLEVEL 1\nSTAGE 0\nHIGHEST_LEVEL 1\nHIGHEST_STAGE 0\n");
+    game.clock = kPromptOff;
+    game.renderMainMenu();
+    target.read();
+    std::vector<uint32_t> menu = target.pixels;
+
+    game.renderTitleScreen();
+    game.drawMenuBox("MAIN MENU", {"NEW GAME", "CONTINUE  (1:1)", "SETTINGS", "LEVEL EDITOR", "QUIT"}, 0, 60, 45, 220);
+    game.renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
+    target.read();
+    EXPECT_EQ(menu, target.pixels);
+}
+
 TEST_F(FrontEnd, PromptBlinksAndIsAbsentBehindTheMenus) {
     auto promptPixels = [&](float t, void (GameState::*screen)()) {
         game.clock = t;
