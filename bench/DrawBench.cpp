@@ -1,8 +1,9 @@
 // The world's things in their busiest view: 30 enemies (some vanishing, some
 // arriving through portals, some that cannot be stomped), lava zones in full
 // flow, fireballs, the boss, the portal, scrolls and a screen of decorations,
-// with the status strip and the hint popup over them. Counts SDL draw calls
-// per frame and measures CPU time with the software renderer.
+// with the status strip and the hint popup over them, on a view full of
+// tiles. Counts SDL draw calls per frame and measures CPU time with the
+// software renderer.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -120,6 +121,13 @@ struct Scene {
         g.popupLines[0] = "THE DEMON SWEEPS THE STAGE WITH ITS BEAM";
         g.popupLines[1] = "CROUCH BEHIND A ROCK TO HIDE";
         g.popupLines[2] = "OR STAND IN A COVER BLOCK";
+        // The lower half of the view is solid ground with lava pits, and the
+        // upper rows carry one-way planks: a tile behind nearly every pixel.
+        TileGrid grid{};
+        for (int row = 50; row < 70; ++row)
+            for (int col = 100; col < 133; ++col)
+                grid[row][col] = row >= 60 ? (col % 7 == 0 ? kTileLava : kTileSolid) : (row % 3 == 0 ? kTilePlatform : 0);
+        g.tileMap.load(grid);
     }
 
     // The drawings of the world frame that this part of the game owns, in
@@ -179,5 +187,20 @@ void BM_BusiestWorldThings(benchmark::State& state) {
     state.counters["overlays"] = static_cast<double>(steps[4]);
 }
 BENCHMARK(BM_BusiestWorldThings)->Unit(benchmark::kMicrosecond);
+
+// The whole world frame over the same view: the renderer's passes (sky,
+// tiles, player, HUD, fade) and everything above.
+void BM_BusiestWorldFrame(benchmark::State& state) {
+    Scene& s = scene();
+    int64_t calls = 0;
+    for (auto _ : state) {
+        const int64_t before = drawCallCount();
+        s.game->renderWorldFrame(0.0f);
+        calls = drawCallCount() - before;
+        benchmark::ClobberMemory();
+    }
+    state.counters["draw_calls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_BusiestWorldFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

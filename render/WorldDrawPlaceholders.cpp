@@ -1,0 +1,9 @@
+#include "core/GameState.h"
+
+// Placeholder until the themed backgrounds land: it draws nothing.
+void GameState::renderBackground() {}
+// The cut-scene is not drawn yet: a black screen stands in for it.
+void GameState::renderIntro() {
+    SDL_SetRenderDrawColor(renderer.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer.renderer);
+}
