@@ -19,13 +19,13 @@ TEST(ContactSheet, DISABLED_WritesDecorationsAndEnemies) {
     constexpr int kW = 600, kH = 470, kCell = 60;
     HeadlessWindow w;
     SDL_Renderer* r = w.renderer;
+    Renderer text(w.window, r);  // first: it sets the game's logical size
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
     ASSERT_NE(target, nullptr);
     SDL_SetRenderTarget(r, target);
     SDL_RenderSetLogicalSize(r, kW, kH);
     SDL_SetRenderDrawColor(r, 40, 24, 40, 255);
     SDL_RenderClear(r);
-    Renderer text(w.window, r);
 
     for (int i = 0; i < kDecorationKindCount; ++i) {
         const int cx = (i % 10) * kCell, cy = 50 + (i / 10) * 70;
