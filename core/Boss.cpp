@@ -36,7 +36,7 @@ static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == 6);
 }  // namespace
 
 void Boss::reset() {
-    state = BossState::WAIT;
+    state = BOSS_WAIT;
     x = y = vx = vy = timer = 0.0f;
     grounded = false;
     facingLeft = false;
@@ -48,7 +48,7 @@ void Boss::reset() {
 }
 
 void Boss::startEntry() {
-    state = BossState::ENTER;
+    state = BOSS_ENTER;
     timer = 0.0f;
     hp = maxHp;
     if (entryMode < 0 || entryMode > 5) return;  // an unknown mode enters from where it is
@@ -63,16 +63,16 @@ void Boss::startEntry() {
 
 void Boss::update(float dt, float playerX, float /*playerY*/) {
     switch (state) {
-        case BossState::WAIT:
+        case BOSS_WAIT:
             timer += dt;
             if (timer >= entryDelay) startEntry();
             break;
-        case BossState::ENTER: updateEnter(dt); break;
-        case BossState::ACTIVE: updateActive(dt, playerX); break;
-        case BossState::HURT:
+        case BOSS_ENTER: updateEnter(dt); break;
+        case BOSS_ACTIVE: updateActive(dt, playerX); break;
+        case BOSS_HURT:
             timer += dt;
             if (timer > kHurtSeconds) {
-                state = BossState::ACTIVE;
+                state = BOSS_ACTIVE;
                 timer = 0.0f;
             }
             if (!grounded) {
@@ -80,12 +80,12 @@ void Boss::update(float dt, float playerX, float /*playerY*/) {
                 y += vy * dt;
             }
             break;
-        case BossState::DEFEATED:
+        case BOSS_DEFEATED:
             timer += dt;
             defeatProgress = std::min(timer / kDefeatFadeSeconds, 1.0f);
-            if (timer > kDefeatSeconds) state = BossState::GONE;
+            if (timer > kDefeatSeconds) state = BOSS_GONE;
             break;
-        case BossState::GONE: break;
+        case BOSS_GONE: break;
     }
 }
 
@@ -102,7 +102,7 @@ void Boss::updateEnter(float dt) {
         y = kBossMeetY;
         vx = vy = 0.0f;
         timer = 0.0f;
-        state = BossState::ACTIVE;
+        state = BOSS_ACTIVE;
     }
     facingLeft = vx < 0.0f;
     animClock += 2.0f * dt;
@@ -143,16 +143,16 @@ void Boss::updateActive(float dt, float playerX) {
 }
 
 bool Boss::takeHit() {
-    if (state != BossState::ACTIVE || invulnerable > 0) return false;
+    if (state != BOSS_ACTIVE || invulnerable > 0) return false;
     --hp;
     invulnerable = kBossInvulnerableUpdates;
     timer = 0.0f;
     if (hp < 1) {
-        state = BossState::DEFEATED;
+        state = BOSS_DEFEATED;
         vx = 0.0f;
         return true;
     }
-    state = BossState::HURT;
+    state = BOSS_HURT;
     return false;
 }
 

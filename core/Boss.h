@@ -7,13 +7,13 @@
 
 // The boss's life: it waits out its entry delay, enters, walks and dashes,
 // flinches when stomped, falls and is gone.
-enum class BossState : uint32_t {
-    WAIT = 0,
-    ENTER = 1,
-    ACTIVE = 2,
-    HURT = 3,
-    DEFEATED = 4,
-    GONE = 5,
+enum BossState : uint32_t {
+    BOSS_WAIT = 0,
+    BOSS_ENTER = 1,
+    BOSS_ACTIVE = 2,
+    BOSS_HURT = 3,
+    BOSS_DEFEATED = 4,
+    BOSS_GONE = 5,
 };
 
 constexpr int kBossFrameW = 24;  // sprite px; drawn three times larger
@@ -53,7 +53,7 @@ public:
     int32_t maxHp = 5;
     int32_t entryMode = 0;     // 0..5, see the entry table in Boss.cpp
     float entryDelay = 10.0f;  // s in WAIT before entering
-    BossState state = BossState::WAIT;
+    BossState state = BOSS_WAIT;
     int32_t hp = 5;
     float x = 0.0f, y = 0.0f;    // top-left, world px
     float vx = 0.0f, vy = 0.0f;  // px/s

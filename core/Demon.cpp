@@ -13,7 +13,7 @@ float Demon::roll(float a, float b) {
 }
 
 void Demon::reset() {
-    phase = DemonPhase::IDLE;
+    phase = DEMON_IDLE;
     timer = 0.0f;
     idleTime = roll(resetMin, resetMax);
     beamActive = false;
@@ -27,16 +27,16 @@ void Demon::setInterval(float seconds) {
     idleTime = roll(idleMin, idleMax);
 }
 
-void Demon::trigger() { enterPhase(DemonPhase::WARNING); }
+void Demon::trigger() { enterPhase(DEMON_WARNING); }
 
 float Demon::phaseDuration() const {
     switch (phase) {
-        case DemonPhase::IDLE: return idleTime;
-        case DemonPhase::WARNING: return kDemonWarningSeconds;
-        case DemonPhase::ARRIVAL: return kDemonArrivalSeconds;
-        case DemonPhase::SCANNING: return kDemonScanningSeconds;
-        case DemonPhase::DEPARTING: return kDemonDepartingSeconds;
-        case DemonPhase::POST: return kDemonPostSeconds;
+        case DEMON_IDLE: return idleTime;
+        case DEMON_WARNING: return kDemonWarningSeconds;
+        case DEMON_ARRIVAL: return kDemonArrivalSeconds;
+        case DEMON_SCANNING: return kDemonScanningSeconds;
+        case DEMON_DEPARTING: return kDemonDepartingSeconds;
+        case DEMON_POST: return kDemonPostSeconds;
     }
     return 0.0f;
 }
@@ -51,9 +51,9 @@ void Demon::enterPhase(DemonPhase next) {
     phase = next;
     timer = 0.0f;
     beamActive = false;
-    if (next == DemonPhase::IDLE) {
+    if (next == DEMON_IDLE) {
         idleTime = roll(idleMin, idleMax);
-    } else if (next == DemonPhase::SCANNING) {
+    } else if (next == DEMON_SCANNING) {
         beamX = kDemonBeamStartX;
         beamActive = true;
     }
@@ -65,16 +65,16 @@ void Demon::update(float dt, Player& player, const TileMap& map) {
     timer += dt;
     if (timer >= phaseDuration()) {
         switch (phase) {
-            case DemonPhase::IDLE: enterPhase(DemonPhase::WARNING); break;
-            case DemonPhase::WARNING: enterPhase(DemonPhase::ARRIVAL); break;
-            case DemonPhase::ARRIVAL: enterPhase(DemonPhase::SCANNING); break;
-            case DemonPhase::SCANNING: enterPhase(DemonPhase::DEPARTING); break;
-            case DemonPhase::DEPARTING: enterPhase(DemonPhase::POST); break;
-            case DemonPhase::POST: enterPhase(DemonPhase::IDLE); break;
+            case DEMON_IDLE: enterPhase(DEMON_WARNING); break;
+            case DEMON_WARNING: enterPhase(DEMON_ARRIVAL); break;
+            case DEMON_ARRIVAL: enterPhase(DEMON_SCANNING); break;
+            case DEMON_SCANNING: enterPhase(DEMON_DEPARTING); break;
+            case DEMON_DEPARTING: enterPhase(DEMON_POST); break;
+            case DEMON_POST: enterPhase(DEMON_IDLE); break;
         }
     }
 
-    if (phase == DemonPhase::SCANNING) scan(dt, player, map);
+    if (phase == DEMON_SCANNING) scan(dt, player, map);
     updateLights();
 }
 
@@ -97,23 +97,23 @@ void Demon::updateLights() {
     int edge = 0, glow = 0;
     float intensity = 0.0f;
     switch (phase) {
-        case DemonPhase::IDLE:
-        case DemonPhase::POST: break;
-        case DemonPhase::WARNING:
+        case DEMON_IDLE:
+        case DEMON_POST: break;
+        case DEMON_WARNING:
             edge = static_cast<int>(p * 40.0f);
             glow = static_cast<int>(p * 80.0f);
             break;
-        case DemonPhase::ARRIVAL:
+        case DEMON_ARRIVAL:
             edge = static_cast<int>(40.0f + p * 40.0f);
             glow = static_cast<int>(80.0f + p * 120.0f);
             intensity = 0.6f * p;
             break;
-        case DemonPhase::SCANNING:
+        case DEMON_SCANNING:
             edge = 120;
             glow = 220;
             intensity = 0.6f + 0.4f * p;
             break;
-        case DemonPhase::DEPARTING:
+        case DEMON_DEPARTING:
             edge = static_cast<int>(120.0f - p * 120.0f);
             glow = static_cast<int>(220.0f - p * 220.0f);
             intensity = 1.0f - p;

@@ -9,14 +9,15 @@ class Player;
 class TileMap;
 
 // The demon's cycle. It waits (IDLE), warns, arrives, sweeps its beam across
-// the view, leaves, and rests before waiting again.
-enum class DemonPhase : uint32_t {
-    IDLE = 0,
-    WARNING = 1,
-    ARRIVAL = 2,
-    SCANNING = 3,
-    DEPARTING = 4,
-    POST = 5,
+// the view, leaves, and rests before waiting again. Prefixed: the player's and
+// the boss's states share some of these words.
+enum DemonPhase : uint32_t {
+    DEMON_IDLE = 0,
+    DEMON_WARNING = 1,
+    DEMON_ARRIVAL = 2,
+    DEMON_SCANNING = 3,
+    DEMON_DEPARTING = 4,
+    DEMON_POST = 5,
 };
 
 constexpr float kDemonWarningSeconds = 5.0f;
@@ -56,7 +57,7 @@ public:
     // The beam's world rectangle for the current camera.
     Rect beamRect() const { return {beamX + cameraX, beamTop, beamWidth, beamBottom - beamTop}; }
 
-    DemonPhase phase = DemonPhase::IDLE;
+    DemonPhase phase = DEMON_IDLE;
     float timer = 0.0f;     // s in the phase
     float idleTime = 0.0f;  // s, this wait's length
     float idleMin = kDemonIdleMin;

@@ -73,9 +73,9 @@ void GameState::updatePlaying(float dt) {
 }
 
 void GameState::updateBossStep(float dt) {
-    if (!boss.placed || boss.state == BossState::GONE) return;
+    if (!boss.placed || boss.state == BOSS_GONE) return;
     boss.update(dt, player.x, player.y);
-    if (boss.state != BossState::ACTIVE) return;
+    if (boss.state != BOSS_ACTIVE) return;
 
     const Rect body{player.x, player.y, kPlayerWidth, kPlayerHeight};  // standing height even when crouched
     const Rect bossBox{boss.x + kBossInsetX, boss.y, kBossBodyW - 2.0f * kBossInsetX, kBossBodyH};
@@ -108,7 +108,7 @@ void GameState::updateDemonStep(float dt) {
     const DemonPhase before = demon.phase;
     demonPhaseSeen = static_cast<uint32_t>(before);
 
-    if (before == DemonPhase::IDLE) fireDemonTriggers(dt);
+    if (before == DEMON_IDLE) fireDemonTriggers(dt);
 
     playerHidden = false;
     if (player.isCrouching()) {
@@ -154,17 +154,17 @@ void GameState::fireDemonTriggers(float dt) {
 
 void GameState::onDemonPhaseChange(DemonPhase from, DemonPhase to) {
     switch (to) {
-        case DemonPhase::WARNING:
+        case DEMON_WARNING:
             gameLog("Demon \u2192 WARNING: ducking music to %.0f%%", 25.0);
             audio.rampMusicVolume(kDemonDuckVolume, kDemonDuckSeconds);
             playDemonSfx("d1", false);
             demonMusicDucked = true;
             break;
-        case DemonPhase::ARRIVAL:
+        case DEMON_ARRIVAL:
             gameLog("Demon \u2192 ARRIVAL");
             playDemonSfx("d2", false);
             break;
-        case DemonPhase::SCANNING: {
+        case DEMON_SCANNING: {
             gameLog("Demon \u2192 SCANNING: d3 (scan announce) then d4 loop (RED LIGHT)");
             const std::string d3 = findMusicPath("d3");
             const std::string d4 = findMusicPath("d4");
@@ -182,15 +182,15 @@ void GameState::onDemonPhaseChange(DemonPhase from, DemonPhase to) {
             }
             break;
         }
-        case DemonPhase::DEPARTING:
+        case DEMON_DEPARTING:
             gameLog("Demon \u2192 DEPARTING: restoring music");
             audio.stopDemonSound();
             playDemonSfx("d5", false);
             audio.rampMusicVolume(1.0f, kDemonRestoreSeconds);
             demonMusicDucked = false;
             break;
-        case DemonPhase::IDLE:
-            if (from != DemonPhase::DEPARTING && from != DemonPhase::POST) break;
+        case DEMON_IDLE:
+            if (from != DEMON_DEPARTING && from != DEMON_POST) break;
             gameLog("Demon \u2192 IDLE (post-demon)");
             audio.stopDemonSound();
             playDemonSfx("d6", false);
@@ -199,7 +199,7 @@ void GameState::onDemonPhaseChange(DemonPhase from, DemonPhase to) {
                 demonMusicDucked = false;
             }
             break;
-        case DemonPhase::POST: break;
+        case DEMON_POST: break;
     }
 }
 

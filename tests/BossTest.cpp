@@ -36,7 +36,7 @@ Boss activeBoss(int hp) {
     Boss boss;
     boss.maxHp = hp;
     boss.reset();
-    boss.state = BossState::ACTIVE;
+    boss.state = BOSS_ACTIVE;
     boss.x = 2000.0f;
     boss.y = kBossFloorY;
     boss.grounded = true;
@@ -53,15 +53,15 @@ TEST(Boss, EntersAfterItsDelayAndEndsAtTheMeetingPoint) {
     boss.reset();
     const int wait = stepsToReach(0.5f);
     for (int i = 0; i < wait - 1; ++i) boss.update(kStep, 0.0f, 0.0f);
-    EXPECT_EQ(boss.state, BossState::WAIT);
+    EXPECT_EQ(boss.state, BOSS_WAIT);
     boss.update(kStep, 0.0f, 0.0f);
-    ASSERT_EQ(boss.state, BossState::ENTER);
+    ASSERT_EQ(boss.state, BOSS_ENTER);
     EXPECT_FLOAT_EQ(boss.y, -128.0f);
     const int enter = stepsPast(2.5f);
     for (int i = 0; i < enter - 1; ++i) boss.update(kStep, 0.0f, 0.0f);
-    EXPECT_EQ(boss.state, BossState::ENTER);
+    EXPECT_EQ(boss.state, BOSS_ENTER);
     boss.update(kStep, 0.0f, 0.0f);
-    EXPECT_EQ(boss.state, BossState::ACTIVE);
+    EXPECT_EQ(boss.state, BOSS_ACTIVE);
     EXPECT_EQ(boss.x, kBossMeetX);
     EXPECT_EQ(boss.y, kBossMeetY);
 }
@@ -84,13 +84,13 @@ TEST(Boss, EntryModesStartWhereTheyShould) {
         boss.entryMode = c.mode;
         boss.reset();
         boss.update(kStep, 0.0f, 0.0f);
-        ASSERT_EQ(boss.state, BossState::ENTER) << c.mode;
+        ASSERT_EQ(boss.state, BOSS_ENTER) << c.mode;
         EXPECT_EQ(boss.x, c.x) << c.mode;
         EXPECT_EQ(boss.y, c.y) << c.mode;
         EXPECT_EQ(boss.vx, c.vx) << c.mode;
         EXPECT_EQ(boss.vy, c.vy) << c.mode;
         int n = 0;
-        while (boss.state == BossState::ENTER && n < 1000) {
+        while (boss.state == BOSS_ENTER && n < 1000) {
             boss.update(kStep, 0.0f, 0.0f);
             ++n;
         }
@@ -116,26 +116,26 @@ TEST(Boss, DashesTowardThePlayerEveryFourSeconds) {
 TEST(Boss, TakesHitsOnlyWhenActiveAndNotInvulnerable) {
     Boss boss = activeBoss(2);
     EXPECT_FALSE(boss.takeHit());
-    EXPECT_EQ(boss.state, BossState::HURT);
+    EXPECT_EQ(boss.state, BOSS_HURT);
     EXPECT_EQ(boss.hp, 1);
     EXPECT_FALSE(boss.takeHit());  // while HURT
     EXPECT_EQ(boss.hp, 1);
     const int hurt = stepsPast(0.75f);
     for (int i = 0; i < hurt; ++i) boss.update(kStep, 0.0f, 0.0f);
-    ASSERT_EQ(boss.state, BossState::ACTIVE);
+    ASSERT_EQ(boss.state, BOSS_ACTIVE);
     // The 45 updates of invulnerability count in ACTIVE only.
     for (int i = 0; i < kBossInvulnerableUpdates - 1; ++i) boss.update(kStep, 0.0f, 0.0f);
     EXPECT_FALSE(boss.takeHit());
     EXPECT_EQ(boss.hp, 1);
     boss.update(kStep, 0.0f, 0.0f);
     EXPECT_TRUE(boss.takeHit());
-    EXPECT_EQ(boss.state, BossState::DEFEATED);
+    EXPECT_EQ(boss.state, BOSS_DEFEATED);
     const int defeated = stepsPast(3.0f);
     for (int i = 0; i < defeated - 1; ++i) boss.update(kStep, 0.0f, 0.0f);
-    EXPECT_EQ(boss.state, BossState::DEFEATED);
+    EXPECT_EQ(boss.state, BOSS_DEFEATED);
     EXPECT_EQ(boss.defeatProgress, 1.0f);
     boss.update(kStep, 0.0f, 0.0f);
-    EXPECT_EQ(boss.state, BossState::GONE);
+    EXPECT_EQ(boss.state, BOSS_GONE);
 }
 
 TEST(BossFrames, TenVariantsOfTwoDistinctFrames) {

@@ -41,13 +41,13 @@ TEST(Demon, EveryPhaseTakesItsLength) {
     const struct {
         DemonPhase phase;
         float seconds;
-    } cycle[] = {{DemonPhase::WARNING, 5.0f},   {DemonPhase::ARRIVAL, 3.0f}, {DemonPhase::SCANNING, 12.0f},
-                 {DemonPhase::DEPARTING, 2.0f}, {DemonPhase::POST, 10.0f}};
+    } cycle[] = {{DEMON_WARNING, 5.0f},   {DEMON_ARRIVAL, 3.0f}, {DEMON_SCANNING, 12.0f},
+                 {DEMON_DEPARTING, 2.0f}, {DEMON_POST, 10.0f}};
     for (const auto& step : cycle) {
         ASSERT_EQ(demon.phase, step.phase);
         EXPECT_EQ(updatesInPhase(demon, player, map), stepsToReach(step.seconds)) << static_cast<int>(step.phase);
     }
-    EXPECT_EQ(demon.phase, DemonPhase::IDLE);
+    EXPECT_EQ(demon.phase, DEMON_IDLE);
     EXPECT_GE(demon.idleTime, 18.0f);
     EXPECT_LT(demon.idleTime, 30.0f);
 }
@@ -82,14 +82,14 @@ TEST(Demon, TriggerWarnsAtOnceAndLightsFollowThePhase) {
     Player player(-500.0f, -500.0f);
     TileMap map;
     demon.trigger();
-    EXPECT_EQ(demon.phase, DemonPhase::WARNING);
+    EXPECT_EQ(demon.phase, DEMON_WARNING);
     EXPECT_EQ(demon.timer, 0.0f);
     for (int i = 0; i < 150; ++i) demon.update(kStep, player, map);  // halfway through WARNING
     EXPECT_NEAR(demon.edgeLight, 20, 1);
     EXPECT_NEAR(demon.glowLight, 40, 1);
     updatesInPhase(demon, player, map);
     updatesInPhase(demon, player, map);
-    ASSERT_EQ(demon.phase, DemonPhase::SCANNING);
+    ASSERT_EQ(demon.phase, DEMON_SCANNING);
     EXPECT_EQ(demon.edgeLight, 120);
     EXPECT_EQ(demon.glowLight, 220);
     EXPECT_TRUE(demon.beamActive);
@@ -103,7 +103,7 @@ TEST(Demon, SweepSpeedZeroKeepsTheBeamJustLeftOfTheScreen) {
     demon.trigger();
     updatesInPhase(demon, player, map);
     updatesInPhase(demon, player, map);
-    ASSERT_EQ(demon.phase, DemonPhase::SCANNING);
+    ASSERT_EQ(demon.phase, DEMON_SCANNING);
     updatesInPhase(demon, player, map);
     EXPECT_EQ(demon.beamX, -14.0f);
     EXPECT_EQ(player.health, 5);
@@ -123,7 +123,7 @@ int healthAfterSweep(bool hiddenBehindDecoration, bool inCoverZone, bool scans =
     demon.scans = scans;
     demon.setScanSpeed(180.0f);
     demon.trigger();
-    while (demon.phase != DemonPhase::DEPARTING) {
+    while (demon.phase != DEMON_DEPARTING) {
         demon.playerHidden = hiddenBehindDecoration;
         demon.cameraX = 0.0f;
         demon.update(kStep, player, map);
@@ -146,7 +146,7 @@ TEST(Demon, BeamFollowsTheCamera) {
     TileMap map;
     demon.setScanSpeed(180.0f);
     demon.trigger();
-    while (demon.phase != DemonPhase::DEPARTING) {
+    while (demon.phase != DEMON_DEPARTING) {
         demon.cameraX = 2000.0f;
         demon.update(kStep, player, map);
     }

@@ -135,7 +135,7 @@ TEST(GamePlay, TriggersFireTogetherAndTheLastSpeedWins) {
     game.player.x = 50.0f;
     game.player.y = 182.0f;
     g.step();
-    EXPECT_EQ(game.demon.phase, DemonPhase::WARNING);
+    EXPECT_EQ(game.demon.phase, DEMON_WARNING);
     EXPECT_TRUE(game.demonTriggers[0].fired);
     EXPECT_TRUE(game.demonTriggers[1].fired);
     EXPECT_TRUE(game.demonTriggers[2].fired);
@@ -188,13 +188,13 @@ TEST(GamePlay, TheBeamMissesAPlayerInCover) {
         game.frameInput.down = c.crouch;
         bool ducked = false, hiddenSeen = false;
         int n = 0;
-        while (game.demon.phase != DemonPhase::DEPARTING && n < 2000) {
+        while (game.demon.phase != DEMON_DEPARTING && n < 2000) {
             g.step();
             ducked = ducked || game.demonMusicDucked;
             hiddenSeen = hiddenSeen || game.playerHidden;
             ++n;
         }
-        ASSERT_EQ(game.demon.phase, DemonPhase::DEPARTING) << c.name;
+        ASSERT_EQ(game.demon.phase, DEMON_DEPARTING) << c.name;
         EXPECT_EQ(game.player.health, c.health) << c.name;
         EXPECT_EQ(hiddenSeen, c.crouch && c.health == 5) << c.name;
         EXPECT_TRUE(ducked) << c.name;
@@ -210,7 +210,7 @@ TEST(GamePlay, DemonStaysAwayFromStagesWithoutIt) {
     g.load(flatStage(""));
     g.game.demon.idleTime = 0.1f;
     g.step(60);
-    EXPECT_EQ(g.game.demon.phase, DemonPhase::IDLE);
+    EXPECT_EQ(g.game.demon.phase, DEMON_IDLE);
     EXPECT_EQ(g.game.demon.timer, 0.0f);
 }
 
@@ -222,11 +222,11 @@ TEST(GamePlay, PlacedBossEntersAfterItsDelay) {
     EXPECT_EQ(game.boss.maxHp, 3);
     EXPECT_NE(game.boss.frames[0], nullptr);
     int n = 0;
-    while (game.boss.state != BossState::ACTIVE && n < 600) {
+    while (game.boss.state != BOSS_ACTIVE && n < 600) {
         g.step();
         ++n;
     }
-    EXPECT_EQ(game.boss.state, BossState::ACTIVE);
+    EXPECT_EQ(game.boss.state, BOSS_ACTIVE);
     // Landing took some of the delay; entry mode 4 then lasts 1.5 s.
     EXPECT_LE(n, stepsToReach(0.5f) + stepsPast(2.5f, 1.0f));
 
@@ -234,7 +234,7 @@ TEST(GamePlay, PlacedBossEntersAfterItsDelay) {
     none.load(flatStage(""));
     EXPECT_FALSE(none.game.boss.placed);
     none.step(stepsPast(10.0f) + 10);
-    EXPECT_EQ(none.game.boss.state, BossState::WAIT);
+    EXPECT_EQ(none.game.boss.state, BOSS_WAIT);
 }
 
 namespace {
@@ -245,7 +245,7 @@ struct BossContact {
     BossContact() {
         g.load(flatStage("BOSS 0 0 0 3\n"));
         Boss& boss = g.game.boss;
-        boss.state = BossState::ACTIVE;
+        boss.state = BOSS_ACTIVE;
         boss.x = 2000.0f;
         boss.y = kBossFloorY;
         boss.grounded = true;
@@ -278,7 +278,7 @@ TEST(GamePlay, BossIsStompedOnlyFromAboveWithinItsTopTenPixels) {
         const std::string what = std::to_string(c.feet) + "/" + std::to_string(c.vy);
         if (c.stomp) {
             EXPECT_EQ(t.g.game.boss.hp, 2) << what;
-            EXPECT_EQ(t.g.game.boss.state, BossState::HURT) << what;
+            EXPECT_EQ(t.g.game.boss.state, BOSS_HURT) << what;
             EXPECT_EQ(t.g.game.player.y, y0 - 8.0f) << what;
             EXPECT_EQ(t.g.game.player.vy, 0.0f) << what;
             EXPECT_EQ(t.g.game.player.health, 5) << what;
@@ -304,17 +304,17 @@ TEST(GamePlay, BossFallsAfterItsHitPointsAndIsGone) {
     BossContact t;
     Boss& boss = t.g.game.boss;
     int stomps = 0;
-    for (int i = 0; i < 2000 && boss.state != BossState::GONE; ++i) {
-        if (boss.state == BossState::ACTIVE && boss.invulnerable == 0) {
+    for (int i = 0; i < 2000 && boss.state != BOSS_GONE; ++i) {
+        if (boss.state == BOSS_ACTIVE && boss.invulnerable == 0) {
             t.touch(2.0f, 200.0f);
-            if (boss.state != BossState::ACTIVE) ++stomps;
+            if (boss.state != BOSS_ACTIVE) ++stomps;
         } else {
             t.g.game.player.x = 0.0f;  // stand clear while it recovers
             t.g.game.updateBossStep(kStep);
         }
     }
     EXPECT_EQ(stomps, 3);
-    EXPECT_EQ(boss.state, BossState::GONE);
+    EXPECT_EQ(boss.state, BOSS_GONE);
     EXPECT_EQ(boss.hp, 0);
     const float x = boss.x;
     t.g.game.updateBossStep(kStep);
