@@ -76,9 +76,16 @@ public:
 
     // GameInput.cpp: events and menu actions.
     bool handleEvents();
+    void activateMenuItem();
+    void activateMainMenuItem();
+    void activateSettingsItem();
+    // Drops a pending respawn and any fade, so no veil follows into the menus.
+    void clearStageFades();
 
     // GameStage.cpp: stage loading.
     void loadStage(int index);
+    void loadStageFromFile(int index, const std::string& path, const StageData& stage);
+    void loadBuiltinStage(int index);
 
     // GamePlay.cpp: the PLAYING step, death and stage clear.
     void updatePlaying(float dt);
@@ -93,7 +100,6 @@ public:
     void onPlayerDeath();
     void stageComplete();
     void restartStage();
-
     // GamePickups.cpp: shards, hint scrolls, the exit portal.
     void onCollected(const CollectedEvent& event);
     void checkHintPickup();
@@ -107,6 +113,15 @@ public:
 
     // Progress.cpp: presets, new game, save file.
     void startNewGame();
+    void applyDifficulty();
+
+    // Enemies.cpp, Hazards.cpp: the enemy and hazard steps (placeholders in
+    // PlaceholdersGameplay.cpp until they land).
+    void updateEnemies(float dt);
+    void updateEnemyFireballs(float dt);
+    void updateLavaFireballs(float dt);
+    void updateLavaZones(float dt);
+    void updateMovingPlatforms(float dt);
 
     // audio/DemonSfx.cpp: one of the demon's sounds by name (d1..d6).
     void playDemonSfx(const char* name, bool loop);

@@ -320,3 +320,38 @@ TEST(GamePlay, BossFallsAfterItsHitPointsAndIsGone) {
     t.g.game.updateBossStep(kStep);
     EXPECT_EQ(boss.x, x);
 }
+
+TEST(GamePlay, DemonLoopStopsOnDeathAndOnLeavingForTheMenu) {
+    const struct {
+        const char* name;
+        void (*leave)(GameState&, PlayGame&);
+    } cases[] = {
+        {"death", [](GameState& game, PlayGame& g) {
+             game.player.health = 0;
+             g.step();
+         }},
+        {"pause menu", [](GameState& game, PlayGame&) {
+             game.togglePause();
+             game.menuSelection = 3;  // MAIN MENU
+             game.activateMenuItem();
+         }},
+        {"settings opened from the pause menu", [](GameState& game, PlayGame&) {
+             game.togglePause();
+             game.menuSelection = 2;  // SETTINGS
+             game.activateMenuItem();
+             game.menuSelection = 4;  // BACK
+             game.activateMenuItem();
+         }},
+    };
+    for (const auto& c : cases) {
+        PlayGame g;
+        g.load(flatStage(""));
+        GameState& game = g.game;
+        game.audio.demonPlaying = true;  // as if the scan loop were sounding
+        game.audio.demonPos = 0;
+        c.leave(game, g);
+        EXPECT_NE(game.mode, PLAYING) << c.name;
+        EXPECT_FALSE(game.audio.demonPlaying) << c.name;
+        EXPECT_EQ(game.audio.demonPos, -1) << c.name;
+    }
+}
