@@ -35,6 +35,11 @@ static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == 6);
 
 }  // namespace
 
+float& bossContactTimer() {
+    static float seconds = 0.0f;  // the run's first touch hurts at once
+    return seconds;
+}
+
 void Boss::reset() {
     state = BOSS_WAIT;
     x = y = vx = vy = timer = 0.0f;

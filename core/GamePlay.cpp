@@ -33,11 +33,6 @@ bool isCoverKind(const std::string& kind) {
 
 }  // namespace
 
-float& bossContactTimer() {
-    static float seconds = 0.0f;  // one for the whole run: the first touch hurts at once
-    return seconds;
-}
-
 void GameState::updatePlaying(float dt) {
     updateMovingPlatforms(dt);
     updateLavaZones(dt);
