@@ -355,3 +355,33 @@ TEST(GamePlay, DemonLoopStopsOnDeathAndOnLeavingForTheMenu) {
         EXPECT_EQ(game.audio.demonPos, -1) << c.name;
     }
 }
+
+TEST(GamePlay, StageClearOnlyFromPlayingWithoutAFade) {
+    PlayGame g;
+    g.load(flatStage(""));
+    GameState& game = g.game;
+    game.fadingOut = true;
+    game.stageComplete();
+    EXPECT_EQ(game.mode, PLAYING);
+    game.fadingOut = false;
+    game.togglePause();
+    game.stageComplete();
+    EXPECT_EQ(game.mode, PAUSED);
+    EXPECT_FALSE(std::filesystem::exists("data/duvezu_rede.riv"));
+    game.togglePause();
+    game.stageComplete();
+    EXPECT_EQ(game.mode, STAGE_COMPLETE);
+    EXPECT_FLOAT_EQ(game.fadeSpeed, 0.8f);
+    EXPECT_TRUE(std::filesystem::exists("data/duvezu_rede.riv"));
+}
+
+TEST(GamePlay, OnlyShardsCount) {
+    PlayGame g;
+    LogLines log;
+    g.load(flatStage("SHARDS_NEEDED 1\nSHARD S1 300 190\n"));
+    g.game.onCollected({kPickupScroll, 10.0f, 10.0f});
+    EXPECT_EQ(g.game.shardsCollected, 0);
+    g.game.onCollected({kPickupShard, 300.0f, 190.0f});
+    EXPECT_EQ(g.game.shardsCollected, 1);
+    EXPECT_EQ(log.count("Shard 1/1"), 1);
+}
