@@ -20,8 +20,5 @@ const EnemyType& enemyType(int type) {
     return kEnemyTypes[std::clamp(type, 0, kEnemyTypeCount - 1)];
 }
 
-void GameState::stageComplete() {}
 
-void GameState::buildStageZones(int) { stageZones.clear(); }
 
-void GameState::buildTutorialHints(int) { hintScrolls.clear(); }
