@@ -27,6 +27,9 @@ public:
     void resumeMusic() {}
     void setSynthVolume(float) {}
     bool isMusicPlaying() const { return false; }
+    // Placeholder until the mixer lands: what the editor's audio bridge calls.
+    bool playMusicLoopFrom(const std::string&, float) { return false; }
+    bool loadMusFile(const std::string&) { return false; }
 
     SDL_AudioDeviceID device = 0;
     bool deviceOpen = false;

@@ -87,6 +87,9 @@ public:
     // Progress.cpp: presets, new game, save file.
     void startNewGame();
 
+    // editor/EditorAudio.cpp: the editor's way to the game's sound.
+    LevelEditor::AudioSystemBase* getEditorAudioBridge();
+
     // Drawing dispatch (render/).
     void render(float fade);
 
