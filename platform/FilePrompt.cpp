@@ -312,10 +312,14 @@ void FilePrompt::handleConfirmEvent(const SDL_Event& e) {
         confirming_ = false;
         if (yes) accept(pendingPath_);
     };
-    if (e.type == SDL_KEYDOWN) {
+    // Y and N come as text so that the typed letter cannot also reach the
+    // path field once the question is gone.
+    if (e.type == SDL_TEXTINPUT) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(e.text.text[0])));
+        if (c == 'y' && e.text.text[1] == 0) answer(true);
+        if (c == 'n' && e.text.text[1] == 0) answer(false);
+    } else if (e.type == SDL_KEYDOWN) {
         switch (e.key.keysym.sym) {
-            case SDLK_y: answer(true); break;
-            case SDLK_n:
             case SDLK_ESCAPE: answer(false); break;
             case SDLK_LEFT:
             case SDLK_RIGHT:

@@ -144,7 +144,10 @@ TEST(FilePrompt, SaveAddsTheExtensionAndAsksBeforeReplacing) {
         EXPECT_FALSE(p.confirmingOverwrite());
         EXPECT_EQ(p.state(), FilePrompt::State::Open);
         p.handleEvent(key(SDLK_RETURN));
-        p.handleEvent(key(SDLK_y));
+        p.handleEvent(text("n"));  // "n" answers and is not typed into the path
+        EXPECT_EQ(p.field(), "data/1-1");
+        p.handleEvent(key(SDLK_RETURN));
+        p.handleEvent(text("y"));
         EXPECT_EQ(p.state(), FilePrompt::State::Accepted);
         EXPECT_EQ(p.result(), "data/1-1.dat");
     }
