@@ -102,8 +102,14 @@ std::string formatLevelFile(const StageData& s) {
 
 bool writeFileAtomically(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    fs::path target(path);
     if (target.filename().empty()) return false;
+    // Saving through a link replaces the file it points at, not the link.
+    std::error_code linkEc;
+    if (fs::is_symlink(target, linkEc)) {
+        target = fs::weakly_canonical(target, linkEc);
+        if (linkEc) return false;
+    }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
     // The temporary sits beside the target so the rename stays on one file
@@ -130,7 +136,7 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
     if (ok) {
         struct stat old{};
         mode_t mode;
-        if (::stat(path.c_str(), &old) == 0) {
+        if (::stat(target.c_str(), &old) == 0) {
             mode = old.st_mode & 07777;
         } else {
             const mode_t mask = ::umask(0);
@@ -141,7 +147,7 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
     }
     if (ok) ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(tempName.c_str(), path.c_str()) == 0;
+    if (ok) ok = ::rename(tempName.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tempName.c_str());
         return false;

@@ -310,6 +310,15 @@ TEST(StageWriter, SavingTheSameStageTwiceGivesIdenticalFiles) {
     EXPECT_EQ(files, 1);
 }
 
+TEST(StageWriter, SavingThroughALinkReplacesTheFileItNames) {
+    SaveFolder folder;
+    testsupport::writeFile("data/real.dat", "old\n");
+    fs::create_symlink("real.dat", "data/link.dat");
+    ASSERT_TRUE(writeLevelFile(StageData(), "data/link.dat"));
+    EXPECT_TRUE(fs::is_symlink("data/link.dat"));
+    EXPECT_EQ(readAll("data/real.dat"), formatLevelFile(StageData()));
+}
+
 TEST(StageWriter, SaveIntoMissingFolderFailsAndKeepsState) {
     SaveFolder folder;
     LevelEditor editor(nullptr, nullptr);
