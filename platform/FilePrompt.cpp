@@ -127,7 +127,18 @@ std::string withDefaultExtension(const std::string& path, const FilePromptReques
 
 FilePrompt::FilePrompt(FilePromptRequest request) : request_(std::move(request)) {
     if (request_.filters.empty()) request_.filters.push_back({"All Files", {"*.*"}});
+    // A folder that does not exist (yet) starts the prompt in its nearest
+    // existing parent, else in the working directory.
     std::string start = request_.folder.empty() ? std::string(".") : request_.folder;
+    std::error_code ec;
+    while (!fs::is_directory(expandHome(start), ec)) {
+        const fs::path parent = fs::path(start).parent_path();
+        if (parent.empty() || parent == fs::path(start)) {
+            start = ".";
+            break;
+        }
+        start = parent.string();
+    }
     if (start.back() != '/') start += '/';
     field_ = start;
     refresh();

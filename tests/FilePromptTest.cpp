@@ -118,6 +118,15 @@ TEST(FilePrompt, OpenRefusesAMissingFileAndEscCancels) {
     EXPECT_EQ(p.result(), "");
 }
 
+TEST(FilePrompt, MissingStartFolderFallsBackToItsNearestParent) {
+    PromptFolder folder;
+    FilePromptRequest r = levelRequest(FilePromptMode::Open);
+    r.folder = "data/sounds/extra";
+    EXPECT_EQ(FilePrompt(r).field(), "data/");
+    r.folder = "gone";
+    EXPECT_EQ(FilePrompt(r).field(), "./");
+}
+
 TEST(FilePrompt, TabCompletesTheCommonStart) {
     PromptFolder folder;
     FilePrompt p(levelRequest(FilePromptMode::Open));
