@@ -64,12 +64,12 @@ std::string nextScriptedAnswer(const char* script) {
 
 }  // namespace
 
-std::vector<FileFilter> parseFileFilter(const std::string& spec) {
+std::vector<FileFilter> parseFileFilter(const std::string& text) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (;;) {
-        const size_t bar = spec.find('|', start);
-        parts.push_back(spec.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        const size_t bar = text.find('|', start);
+        parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         if (bar == std::string::npos) break;
         start = bar + 1;
     }

@@ -28,7 +28,7 @@ struct FileFilter {
 
 // "Level Files|*.dat|All Files|*.*": name and pattern list pairs, the
 // patterns of one filter separated by ';'.
-std::vector<FileFilter> parseFileFilter(const std::string& spec);
+std::vector<FileFilter> parseFileFilter(const std::string& text);
 bool filterMatches(const FileFilter& filter, const std::string& fileName);
 
 enum class FilePromptMode { Open, Save };
