@@ -134,3 +134,21 @@ TEST(ViewFrame, TopBarShowsNoFileWithoutMusicAndCutsLongNames) {
     EXPECT_EQ(s.at(1062 - 6 * 29, 20), packColor(20, 10, 4));  // 27 + ".."
     EXPECT_NE(s.at(1062 - 6 * 30, 20), packColor(20, 10, 4));
 }
+
+TEST(UiKit, CheckboxesAndToggleRowShowTheirState) {
+    Surface s;
+    drawCheckbox(s.w.renderer, 10, 10, true, false);
+    EXPECT_EQ(s.at(10, 10), uicolor::kEdge);
+    EXPECT_EQ(s.at(15, 20), uicolor::kTick);  // the tick's corner (x+5, y+10)
+    drawCheckbox(s.w.renderer, 40, 10, false, true);
+    EXPECT_EQ(s.at(40, 10), uicolor::kOrange);
+    EXPECT_EQ(s.at(45, 20), uicolor::kRaised);
+
+    drawToggleRow(s.w.renderer, 0, 0, 100, 100, 300, "Fireballs active", true, true);
+    EXPECT_EQ(s.at(100, 100), packColor(0, 120, 212));      // focused outline
+    EXPECT_EQ(s.at(320, 113), packColor(68, 204, 68));      // "E" of "Enabled" at x + w - 80
+    EXPECT_EQ(s.at(111, 114), packColor(0, 0, 0));          // the system box's black tick
+    drawToggleRow(s.w.renderer, 0, 0, 100, 200, 300, "Fireballs active", false, false);
+    EXPECT_EQ(s.at(100, 200), uicolor::kEdge);
+    EXPECT_EQ(s.at(320, 213), uicolor::kLabel);             // "D" of "Disabled"
+}
