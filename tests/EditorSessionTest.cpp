@@ -274,3 +274,27 @@ TEST(EditorAudio, BridgeWithoutMixerDoesNothing) {
     EXPECT_FALSE(bridge.playMusicFile("x.mp3"));
     bridge.stopMusic();
 }
+
+TEST_F(EditorSession, MusicBrowseTakesTheFileNameAndDropsQueuedInput) {
+    LevelEditor editor(window.renderer, window.window);
+    editor.beginSession();
+    script("data/music/theme.mp3\n");
+    pushClick(1100, 20);  // OPEN MUSIC
+    editor.runFrame();
+    EXPECT_EQ(lastFilePromptRequest().title, "Select Music File");
+    EXPECT_EQ(lastFilePromptRequest().folder, "data/music");
+    ASSERT_EQ(lastFilePromptRequest().filters.size(), 3u);
+    EXPECT_EQ(editor.stage.music, "theme");
+    EXPECT_TRUE(editor.dirty);
+    EXPECT_EQ(editor.statusText, "Music: theme");
+    EXPECT_FALSE(editor.leftHeld);
+
+    // Cancelled: nothing changes.
+    editor.dirty = false;
+    script("<cancel>\n");
+    pushClick(1100, 20);
+    editor.runFrame();
+    EXPECT_EQ(editor.stage.music, "theme");
+    EXPECT_FALSE(editor.dirty);
+    editor.endSession();
+}
