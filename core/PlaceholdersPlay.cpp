@@ -21,8 +21,5 @@ const EnemyType& enemyType(int) {
     return row;
 }
 
-void GameState::stageComplete() {}
 
-void GameState::buildStageZones(int) { stageZones.clear(); }
 
-void GameState::buildTutorialHints(int) { hintScrolls.clear(); }
