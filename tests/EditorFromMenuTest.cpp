@@ -41,6 +41,7 @@ TEST(EditorFromMenu, OpensSavesLeavesAndReturnsToTheMainMenu) {
     ASSERT_TRUE(game.handleEvents());
     ASSERT_EQ(game.mode, EDITOR);
     ASSERT_NE(game.editor, nullptr);
+    EXPECT_EQ(game.editor->audio, game.getEditorAudioBridge());  // the editor plays through the game's mixer
 
     setenv(kFilePromptScriptVar, "data/from_menu\n", 1);
     pushKey(SDLK_s, KMOD_LCTRL);
