@@ -198,6 +198,7 @@ void GameState::activateMainMenuItem() {
             mode = EDITOR;
             editor.reset();
             editor = std::make_unique<LevelEditor>(renderer.renderer, renderer.window);
+            editor->audio = getEditorAudioBridge();
             break;
         case 4: {
             SDL_Event quit{};

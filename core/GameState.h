@@ -126,6 +126,9 @@ public:
     // audio/DemonSfx.cpp: one of the demon's sounds by name (d1..d6).
     void playDemonSfx(const char* name, bool loop);
 
+    // editor/EditorAudio.cpp: the editor's way to the game's sound.
+    LevelEditor::AudioSystemBase* getEditorAudioBridge();
+
     // render/WorldFrame.cpp: the per-mode drawing dispatch and the world frame.
     void render(float fade);
     void renderWorldFrame(float fade);
