@@ -87,6 +87,15 @@ public:
     // Progress.cpp: presets, new game, save file.
     void startNewGame();
 
+    // Enemies.cpp: the enemy step and the enemy fireballs.
+    void updateEnemies(float dt);
+    void updateEnemyFireballs(float dt);
+
+    // Hazards.cpp: lava fireballs and tiles, lava zones, moving platforms.
+    void updateLavaFireballs(float dt);
+    void updateLavaZones(float dt);
+    void updateMovingPlatforms(float dt);
+
     // Drawing dispatch (render/).
     void render(float fade);
 

@@ -11,14 +11,23 @@ struct PlayerInput {
     bool run = false;
 };
 
-// Placeholder until player physics land.
+// Placeholder until player physics land: the body, health and the hit rule
+// that hazards and enemies call, nothing more.
 class Player {
 public:
-    Player(float x, float y) : pos{x, y} {}
-    Vec2 pos;
-    Vec2 vel;
+    Player(float px, float py) : x(px), y(py) {}
+    float x = 0.0f, y = 0.0f;
+    float vx = 0.0f, vy = 0.0f;
+    bool onGround = false;
     int health = 5;
+    float invulnerableTimer = 0.0f;
     float invulnTimer = 0.0f;
     // Raises the invulnerability timer to at least `seconds`.
     void holdInvulnerable(float seconds) { if (invulnTimer < seconds) invulnTimer = seconds; }
+    Rect getHitbox() const { return {x, y, 10.0f, 18.0f}; }
+    void takeDamage() {
+        if (invulnerableTimer > 0.0f || health <= 0) return;
+        --health;
+        invulnerableTimer = 3.0f;
+    }
 };
