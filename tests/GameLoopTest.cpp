@@ -71,3 +71,94 @@ TEST(GameLoop, IntroCarriesOvershootButNeverSkipsTwoScenes) {
     EXPECT_EQ(game.introScene, 1);
     EXPECT_FLOAT_EQ(game.introTime, 11.0f);
 }
+
+TEST(GameLoop, CountdownCountsWholeSecondsThenGoAfterPointSeven) {
+    HeadlessWindow w;
+    GameState game(w.window, w.renderer);
+    game.startCountdown();
+    EXPECT_EQ(game.mode, PLAYING);
+    // Replays the timer exactly as updateCountdown sums and subtracts it.
+    float timer = 0.0f;
+    int value = 3;
+    int steps = 0;
+    bool active = true;
+    while (active) {
+        timer += kStep;
+        ++steps;
+        if (value >= 1 && timer >= 1.0f) {
+            timer -= 1.0f;
+            --value;
+        }
+        if (value < 1 && timer >= 0.7f) active = false;
+    }
+    for (int i = 0; i < steps - 1; ++i) {
+        game.updateCountdown(kStep);
+        EXPECT_GE(game.player.invulnTimer, 0.5f);
+    }
+    EXPECT_TRUE(game.countdownActive);
+    EXPECT_EQ(game.countdownValue, 0);
+    game.frameInput.right = true;
+    game.updateCountdown(kStep);
+    EXPECT_FALSE(game.countdownActive);
+    EXPECT_FALSE(game.frameInput.right);  // held input must be pressed again after GO
+    EXPECT_GT(steps, 3 * 60 + 40);
+    EXPECT_LT(steps, 3 * 60 + 44);
+}
+
+TEST(GameLoop, RespawnFadeRestartsStageAtFullBlackThenFadesIn) {
+    HeadlessWindow w;
+    GameState game(w.window, w.renderer);
+    game.mode = DIED;
+    game.respawnPending = true;
+    game.update(kStep);  // starts the fade-out
+    EXPECT_TRUE(game.fadingOut);
+    EXPECT_FLOAT_EQ(game.fadeSpeed, 1.5f);
+    float alpha = 0.0f;
+    int steps = 0;
+    while (alpha < 1.0f) {
+        alpha = std::min(1.0f, alpha + kStep * 1.5f);
+        ++steps;
+    }
+    for (int i = 0; i < steps - 1; ++i) game.update(kStep);
+    EXPECT_EQ(game.mode, DIED);
+    game.update(kStep);
+    EXPECT_EQ(game.mode, PLAYING);
+    EXPECT_FALSE(game.respawnPending);
+    EXPECT_TRUE(game.fadingIn);
+}
+
+TEST(GameLoop, ClearingTheLastStageLeavesTheVeilBlack) {
+    HeadlessWindow w;
+    GameState game(w.window, w.renderer);
+    game.mode = STAGE_COMPLETE;
+    game.stageIndex = game.levelStageCount() - 1;
+    game.fadingOut = true;
+    game.fadeSpeed = 0.8f;
+    for (int i = 0; i < 200; ++i) game.update(kStep);
+    EXPECT_EQ(game.mode, LEVEL_COMPLETE);
+    EXPECT_FLOAT_EQ(game.fadeAlpha, 1.0f);
+    EXPECT_FALSE(game.fadingIn);
+}
+
+TEST(GameLoop, PauseTogglesOnlyBetweenPlayingAndPaused) {
+    HeadlessWindow w;
+    GameState game(w.window, w.renderer);
+    game.mode = PLAYING;
+    game.menuSelection = 3;
+    game.togglePause();
+    EXPECT_EQ(game.mode, PAUSED);
+    EXPECT_EQ(game.menuSelection, 0);
+    game.togglePause();
+    EXPECT_EQ(game.mode, PLAYING);
+    game.mode = DIED;
+    game.togglePause();
+    EXPECT_EQ(game.mode, DIED);
+}
+
+TEST(GameState, WindowIconFromPngAndMissingFile) {
+    testsupport::TempWorkDir dir;
+    HeadlessWindow w;
+    GameState game(w.window, w.renderer);
+    EXPECT_FALSE(game.setWindowIcon("no/such/icon.png"));
+    EXPECT_TRUE(game.setWindowIcon(DREVIN_SOURCE_DIR "/data/icon32.png"));
+}
