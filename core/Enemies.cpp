@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kWorldW = 4480.0f;        // px
 constexpr float kWorldFloor = 2170.0f;    // px; top of the bottom row
-constexpr float kGravity = 400.0f;        // px/s^2
+constexpr float kEnemyGravity = 400.0f;        // px/s^2
 constexpr float kContactCooldown = 2.0f;  // s between touches, shared by all enemies
 constexpr float kPortalTime = 1.0f;       // s to appear or to leave
 constexpr float kVanishTime = 1.8f;       // s a killed enemy fades
@@ -197,7 +197,7 @@ void activeStep(Enemy& e, int index, std::vector<EnemyFireball>& fireballs, Play
     e.clock += dt;
     e.animPhase += 4.0f * dt;
     const bool flyer = isFlyer(e);
-    if (!flyer && !e.onGround) e.vy += kGravity * dt;
+    if (!flyer && !e.onGround) e.vy += kEnemyGravity * dt;
 
     movePattern(e, index, player, dt);
     if (!flyer) groundStep(e, map, dt);

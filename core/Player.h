@@ -2,6 +2,8 @@
 
 #include "core/Geometry.h"
 
+class TileMap;
+
 struct PlayerInput {
     bool left = false;
     bool right = false;
@@ -25,6 +27,13 @@ public:
     // Raises the invulnerability timer to at least `seconds`.
     void holdInvulnerable(float seconds) { if (invulnTimer < seconds) invulnTimer = seconds; }
     Rect getHitbox() const { return {x, y, 10.0f, 18.0f}; }
+    // The real physics come with the player's own code; this one only falls.
+    void update(float dt, const PlayerInput&, TileMap&) {
+        vy = onGround ? 0.0f : vy + 500.0f * dt;
+        y += vy * dt;
+        onGround = false;
+        if (invulnerableTimer > 0.0f) invulnerableTimer -= dt;
+    }
     void takeDamage() {
         if (invulnerableTimer > 0.0f || health <= 0) return;
         --health;
