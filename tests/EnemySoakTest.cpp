@@ -33,6 +33,28 @@ struct Script {
 
 bool finite(float v) { return std::isfinite(v); }
 
+// Finite positions and speeds, inside the world's sideways bounds.
+bool enemiesSound(const std::vector<Enemy>& enemies) {
+    for (const Enemy& e : enemies) {
+        if (!(finite(e.x) && finite(e.y) && finite(e.vx) && finite(e.vy))) return false;
+        if (e.x < -100.0f || e.x > 4480.0f) return false;
+    }
+    return true;
+}
+
+bool restSound(const std::vector<EnemyFireball>& shots, const std::vector<LavaFireball>& lava,
+               const std::vector<LavaZoneState>& zones, const std::vector<MovingPlatform>& platforms) {
+    for (const EnemyFireball& f : shots)
+        if (!(finite(f.x) && finite(f.y))) return false;
+    for (const LavaFireball& f : lava)
+        if (!(finite(f.x) && finite(f.y))) return false;
+    for (const LavaZoneState& z : zones)
+        if (!(z.fill >= 0.0f && z.fill <= 1.0f)) return false;
+    for (const MovingPlatform& p : platforms)
+        if (!(finite(p.x) && finite(p.y))) return false;
+    return true;
+}
+
 }  // namespace
 
 TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
@@ -101,17 +123,10 @@ TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
 
         ASSERT_TRUE(finite(player.x) && finite(player.y) && finite(player.vx) && finite(player.vy)) << step;
         ASSERT_LE(enemies.size(), enemyCount);
-        for (const Enemy& e : enemies) {
-            ASSERT_TRUE(finite(e.x) && finite(e.y) && finite(e.vx) && finite(e.vy)) << step << " T" << e.type;
-            ASSERT_GE(e.x, -100.0f) << step;
-            ASSERT_LE(e.x, 4480.0f) << step;
-        }
+        ASSERT_TRUE(enemiesSound(enemies)) << step;
         ASSERT_LE(enemyFireballs.size(), fireballBound) << step;
-        for (const EnemyFireball& f : enemyFireballs) ASSERT_TRUE(finite(f.x) && finite(f.y)) << step;
         ASSERT_LE(lavaFireballs.size(), 32u) << step;
-        for (const LavaFireball& f : lavaFireballs) ASSERT_TRUE(finite(f.x) && finite(f.y)) << step;
-        for (const LavaZoneState& z : zones) ASSERT_TRUE(z.fill >= 0.0f && z.fill <= 1.0f) << step;
-        for (const MovingPlatform& p : platforms) ASSERT_TRUE(finite(p.x) && finite(p.y)) << step;
+        ASSERT_TRUE(restSound(enemyFireballs, lavaFireballs, zones, platforms)) << step;
 
         mostEnemyFireballs = std::max(mostEnemyFireballs, enemyFireballs.size());
         mostLava = std::max(mostLava, lavaFireballs.size());
