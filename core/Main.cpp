@@ -26,7 +26,7 @@ void checkSdlResult(int result, const char* what) {
 
 }  // namespace
 
-int main(int, char**) {
+int SDL_main(int, char**) {
     platformSetDpiAware();
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -64,3 +64,7 @@ int main(int, char**) {
     SDL_Log("Drevin Vezo exited cleanly (code %d).", result);
     return result;
 }
+
+// SDL's own entry shim is only needed where the system's entry point differs;
+// here the C entry point hands straight over.
+int main(int argc, char** argv) { return SDL_main(argc, argv); }
