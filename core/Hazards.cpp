@@ -182,6 +182,27 @@ void updateMovingPlatforms(std::vector<MovingPlatform>& platforms, Player& playe
     }
 }
 
+void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& player, const PlayerInput& input) {
+    if (player.vy < 0.0f || player.health <= 0) return;  // jumping off, or dying
+    for (const MovingPlatform& p : platforms) {
+        if (!p.carrying) continue;
+        const float feet = player.y + 18.0f;
+        const bool atTop = feet >= p.y - 2.0f && feet <= p.y + 4.0f;
+        const bool across = player.x + 10.0f > p.x + 1.0f && p.x + 10.0f * static_cast<float>(p.widthTiles) - 1.0f > player.x;
+        if (!atTop || !across) continue;
+        player.y = p.y - 18.0f;
+        player.vy = 0.0f;
+        player.onGround = true;
+        if (player.state == JUMP || player.state == FALL) {
+            // The state the player's own rule gives on ground (a platform
+            // carries no cover, so crouching is never hiding here).
+            const bool moving = std::fabs(player.vx) > 1.0f;
+            player.state = input.down ? CROUCH : (input.run && moving) ? RUN : moving ? WALK : IDLE;
+        }
+        return;
+    }
+}
+
 // The game's own lists; the work is done by the free functions above.
 void GameState::updateLavaFireballs(float dt) {
     ::updateLavaFireballs(lavaFireballs, lavaSpawnTimer, lavaVents, player, tileMap, dt);

@@ -7,6 +7,7 @@
 #include "core/StageRuntime.h"
 
 class Player;
+struct PlayerInput;
 class TileMap;
 
 // A small ball of lava thrown up from a lava tile; (x, y) is its centre.
@@ -49,3 +50,8 @@ void updateLavaZones(std::vector<LavaZoneState>& zones, Player& player, float dt
 // on one. Runs before the player's own update; a carried player counts as on
 // the ground, so he can jump off.
 void updateMovingPlatforms(std::vector<MovingPlatform>& platforms, Player& player, float dt);
+
+// After the player's own update, which knows only the tile map: a rider still
+// on the platform that carried him stays on its top, on the ground, and is
+// shown standing, walking, running or crouching instead of falling.
+void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& player, const PlayerInput& input);

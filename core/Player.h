@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Geometry.h"
 
 class TileMap;
@@ -13,6 +15,18 @@ struct PlayerInput {
     bool run = false;
 };
 
+enum PlayerState : int32_t {
+    IDLE = 0,
+    WALK = 1,
+    RUN = 2,
+    CROUCH = 3,
+    HIDDEN = 4,
+    JUMP = 5,
+    FALL = 6,
+    DYING = 7,
+    DEAD = 8,
+};
+
 // Placeholder until player physics land: the body, health and the hit rule
 // that hazards and enemies call, nothing more.
 class Player {
@@ -21,6 +35,7 @@ public:
     float x = 0.0f, y = 0.0f;
     float vx = 0.0f, vy = 0.0f;
     bool onGround = false;
+    int32_t state = IDLE;
     int health = 5;
     float invulnerableTimer = 0.0f;
     float invulnTimer = 0.0f;

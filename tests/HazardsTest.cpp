@@ -256,3 +256,44 @@ TEST_F(Hazards, RisingPlayerPassesUpThroughAPlatform) {
     EXPECT_FALSE(ps[0].carrying);
     EXPECT_EQ(player.vy, -100.0f);
 }
+
+TEST_F(Hazards, RiderStaysOnTopAndShowsStanding) {
+    MovingPlatformDef def;
+    def.x0 = 1980.0f;
+    def.x1 = 2080.0f;
+    def.y0 = def.y1 = 150.0f;
+    std::vector<MovingPlatform> ps = {makeMovingPlatform(def)};
+    player.x = 1990.0f;
+    player.y = 132.0f;
+    struct Case {
+        PlayerInput input;
+        float vx;
+        int32_t want;
+    };
+    PlayerInput none, run, down;
+    run.run = true;
+    down.down = true;
+    const Case cases[] = {{none, 0.0f, IDLE}, {none, 70.0f, WALK}, {run, 140.0f, RUN}, {down, 40.0f, CROUCH}};
+    for (const Case& c : cases) {
+        updateMovingPlatforms(ps, player, kDt);
+        ASSERT_TRUE(ps[0].carrying);
+        // What the player's own update leaves: sunk a little, falling.
+        player.vx = c.vx;
+        player.vy = 500.0f * kDt;
+        player.y += player.vy * kDt;
+        player.onGround = false;
+        player.state = FALL;
+        holdRiderOnPlatforms(ps, player, c.input);
+        EXPECT_EQ(player.state, c.want);
+        EXPECT_TRUE(player.onGround);
+        EXPECT_EQ(player.y, ps[0].y - 18.0f);
+        EXPECT_EQ(player.vy, 0.0f);
+    }
+    // Jumping off: rising, he is left alone.
+    updateMovingPlatforms(ps, player, kDt);
+    player.vy = -320.0f;
+    player.state = JUMP;
+    holdRiderOnPlatforms(ps, player, none);
+    EXPECT_EQ(player.state, JUMP);
+    EXPECT_EQ(player.vy, -320.0f);
+}
