@@ -6,6 +6,9 @@
 // direction; lava zones (one dormant, one with repeated points, one absurdly
 // fast) and moving platforms (one that cannot move).
 
+#include <sstream>
+#include <string>
+
 #include "core/StageData.h"
 
 constexpr int kSoakFloorRow = 200;  // ground top at y 2000
@@ -98,4 +101,34 @@ inline StageData soakStage(int copiesPerType = 2) {
     p.x0 = p.x1 = 3000.0f, p.y0 = p.y1 = 1960.0f;
     s.movingPlatforms.push_back(p);
     return s;
+}
+
+// The stage as a stage file's text, the way the editor lays one out.
+inline std::string soakStageText(const StageData& s) {
+    static const char kChars[] = "_SPCBXLRr";
+    std::ostringstream out;
+    out << "# Drevin Level File v1\n";
+    out << "LEVEL " << s.level << "\nSTAGE " << s.stage << "\nNAME " << s.name << "\nMUSIC " << s.music << "\n";
+    out << "SHARDS_NEEDED 0\nMAP\n";
+    for (const auto& row : s.tiles) {
+        std::string line;
+        for (uint8_t code : row) line += code < 9 ? kChars[code] : '_';
+        out << line << "\n";
+    }
+    out << "END_MAP\n";
+    for (const MovingPlatformDef& p : s.movingPlatforms)
+        out << "MPLAT " << p.id << ' ' << p.x0 << ' ' << p.y0 << ' ' << p.x1 << ' ' << p.y1 << ' ' << p.speed << ' '
+            << p.widthTiles << ' ' << (p.startAtPointA ? 1 : 0) << "\n";
+    for (const LavaZone& z : s.lavaZones) {
+        out << "  LAVA " << z.param0 << ' ' << z.param1 << ' ' << z.flowSpeed << ' ' << (z.dormant ? 1 : 0) << ' '
+            << z.extra0 << ' ' << z.extra1 << ' ' << z.extra2 << ' ' << z.extra3 << ' ' << z.points.size() << "\n";
+        for (const LavaPoint& pt : z.points)
+            out << "  LAVAPT " << static_cast<int>(pt.x) << ' ' << static_cast<int>(pt.y) << "\n";
+    }
+    for (const EnemySpawn& e : s.enemies)
+        out << "ENEMY " << e.type << ' ' << e.pattern << ' ' << static_cast<int>(e.x) << ' ' << static_cast<int>(e.y)
+            << ' ' << static_cast<int>(e.range) << ' ' << (e.reverseAtEdge ? 1 : 0) << ' ' << (e.firesFireballs ? 1 : 0)
+            << ' ' << e.fireballSpeedClass << ' ' << e.fireballsPerSecond << ' ' << e.fireballDirection << ' '
+            << e.fireballSize << ' ' << e.houndDuration << ' ' << e.houndCycles << "\n";
+    return out.str();
 }

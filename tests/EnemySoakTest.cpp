@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -13,9 +14,11 @@
 #include "core/GameRandom.h"
 #include "core/Hazards.h"
 #include "core/Player.h"
+#include "core/StageFile.h"
 #include "core/TileMap.h"
 #include "tests/EnemySoakStage.h"
 #include "tests/LogCapture.h"
+#include "tests/support/Headless.h"
 
 namespace {
 
@@ -62,15 +65,25 @@ TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
     resetSharedHitTimers();
     gameRandReset();
 
-    const StageData stage = soakStage();
+    // Through a stage file, as the game reads one.
+    testsupport::TempWorkDir dir;
+    testsupport::writeFile(dir.path / "soak.dat", soakStageText(soakStage()));
+    auto stage = std::make_unique<StageData>();
+    ASSERT_TRUE(loadStageFile((dir.path / "soak.dat").string(), *stage));
+    ASSERT_EQ(stage->enemies.size(), soakStage().enemies.size());
+    std::vector<bool> typeSeen(kEnemyTypeCount, false);
+    for (const EnemySpawn& s : stage->enemies) typeSeen[static_cast<size_t>(s.type)] = true;
+    ASSERT_EQ(std::count(typeSeen.begin(), typeSeen.end(), true), kEnemyTypeCount);
+    ASSERT_EQ(stage->lavaZones.size(), 5u);
+    ASSERT_EQ(stage->movingPlatforms.size(), 4u);
     auto map = std::make_unique<TileMap>();
-    map->tiles = stage.tiles;
+    map->load(stage->tiles);
     std::vector<Enemy> enemies;
-    for (const EnemySpawn& s : stage.enemies) enemies.push_back(makeEnemy(s));
+    for (const EnemySpawn& s : stage->enemies) enemies.push_back(makeEnemy(s));
     std::vector<LavaZoneState> zones;
-    for (const LavaZone& z : stage.lavaZones) zones.push_back(makeLavaZoneState(z));
+    for (const LavaZone& z : stage->lavaZones) zones.push_back(makeLavaZoneState(z));
     std::vector<MovingPlatform> platforms;
-    for (const MovingPlatformDef& d : stage.movingPlatforms) platforms.push_back(makeMovingPlatform(d));
+    for (const MovingPlatformDef& d : stage->movingPlatforms) platforms.push_back(makeMovingPlatform(d));
     const std::vector<LavaVent> vents = gatherLavaVents(*map);
     ASSERT_GT(vents.size(), 32u);
 
