@@ -130,7 +130,8 @@ void groundStep(Enemy& e, const TileMap& map, float dt) {
     const uint8_t under = map.getTile(col, row);
     // Solid ground, one-way platforms and cover blocks carry enemies;
     // crates and lava do not.
-    if ((under == 1 || under == 2 || under == 3) && e.y >= 10.0f * row - e.height - 2.0f) {
+    if ((under == kTileSolid || under == kTilePlatform || under == kTileCover) &&
+        e.y >= 10.0f * row - e.height - 2.0f) {
         e.y = 10.0f * row - e.height;
         e.vy = 0.0f;
         e.onGround = true;
@@ -143,7 +144,7 @@ void groundStep(Enemy& e, const TileMap& map, float dt) {
     if (e.onGround && e.reverseAtEdge) {
         const float ahead = e.vx > 0.0f ? e.x + e.width + 1.0f : e.x - 1.0f;
         const int c = tileIndex(ahead, kStageCols - 1);
-        if (map.getTile(c, row) == 0 || map.getTile(c, row - 1) == 1) e.vx = -e.vx;
+        if (map.getTile(c, row) == kTileAir || map.getTile(c, row - 1) == kTileSolid) e.vx = -e.vx;
     }
 }
 

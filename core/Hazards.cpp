@@ -32,7 +32,7 @@ std::vector<LavaVent> gatherLavaVents(const TileMap& map) {
     std::vector<LavaVent> vents;
     for (int r = 0; r < kStageRows; ++r)
         for (int c = 0; c < kStageCols; ++c)
-            if (map.getTile(c, r) == 6) vents.push_back({c, r});
+            if (map.getTile(c, r) == kTileLava) vents.push_back({c, r});
     return vents;
 }
 
@@ -101,7 +101,7 @@ void updateLavaFireballs(std::vector<LavaFireball>& fireballs, float& spawnTimer
     const int r0 = gridIndex(hitbox.y), r1 = gridIndex(hitbox.y + hitbox.h);
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            if (map.getTile(c, r) == 6) {
+            if (map.getTile(c, r) == kTileLava) {
                 player.takeDamage();
                 return;
             }
