@@ -193,11 +193,14 @@ void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& 
         player.y = p.y - 18.0f;
         player.vy = 0.0f;
         player.onGround = true;
-        if (player.state == JUMP || player.state == FALL) {
+        if (player.state == PlayerState::Jump || player.state == PlayerState::Fall) {
             // The state the player's own rule gives on ground (a platform
             // carries no cover, so crouching is never hiding here).
             const bool moving = std::fabs(player.vx) > 1.0f;
-            player.state = input.down ? CROUCH : (input.run && moving) ? RUN : moving ? WALK : IDLE;
+            player.state = input.down                ? PlayerState::Crouch
+                           : (input.run && moving) ? PlayerState::Run
+                           : moving                ? PlayerState::Walk
+                                                   : PlayerState::Idle;
         }
         return;
     }

@@ -15,16 +15,16 @@ struct PlayerInput {
     bool run = false;
 };
 
-enum PlayerState : int32_t {
-    IDLE = 0,
-    WALK = 1,
-    RUN = 2,
-    CROUCH = 3,
-    HIDDEN = 4,
-    JUMP = 5,
-    FALL = 6,
-    DYING = 7,
-    DEAD = 8,
+enum class PlayerState : int32_t {
+    Idle = 0,
+    Walk = 1,
+    Run = 2,
+    Crouch = 3,
+    Hidden = 4,
+    Jump = 5,
+    Fall = 6,
+    Dying = 7,
+    Dead = 8,
 };
 
 // Placeholder until player physics land: the body, health and the hit rule
@@ -35,7 +35,7 @@ public:
     float x = 0.0f, y = 0.0f;
     float vx = 0.0f, vy = 0.0f;
     bool onGround = false;
-    int32_t state = IDLE;
+    PlayerState state = PlayerState::Idle;
     int health = 5;
     float invulnerableTimer = 0.0f;
     float invulnTimer = 0.0f;

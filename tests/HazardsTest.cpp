@@ -268,12 +268,15 @@ TEST_F(Hazards, RiderStaysOnTopAndShowsStanding) {
     struct Case {
         PlayerInput input;
         float vx;
-        int32_t want;
+        PlayerState want;
     };
     PlayerInput none, run, down;
     run.run = true;
     down.down = true;
-    const Case cases[] = {{none, 0.0f, IDLE}, {none, 70.0f, WALK}, {run, 140.0f, RUN}, {down, 40.0f, CROUCH}};
+    const Case cases[] = {{none, 0.0f, PlayerState::Idle},
+                          {none, 70.0f, PlayerState::Walk},
+                          {run, 140.0f, PlayerState::Run},
+                          {down, 40.0f, PlayerState::Crouch}};
     for (const Case& c : cases) {
         updateMovingPlatforms(ps, player, kDt);
         ASSERT_TRUE(ps[0].carrying);
@@ -282,7 +285,7 @@ TEST_F(Hazards, RiderStaysOnTopAndShowsStanding) {
         player.vy = 500.0f * kDt;
         player.y += player.vy * kDt;
         player.onGround = false;
-        player.state = FALL;
+        player.state = PlayerState::Fall;
         holdRiderOnPlatforms(ps, player, c.input);
         EXPECT_EQ(player.state, c.want);
         EXPECT_TRUE(player.onGround);
@@ -292,8 +295,8 @@ TEST_F(Hazards, RiderStaysOnTopAndShowsStanding) {
     // Jumping off: rising, he is left alone.
     updateMovingPlatforms(ps, player, kDt);
     player.vy = -320.0f;
-    player.state = JUMP;
+    player.state = PlayerState::Jump;
     holdRiderOnPlatforms(ps, player, none);
-    EXPECT_EQ(player.state, JUMP);
+    EXPECT_EQ(player.state, PlayerState::Jump);
     EXPECT_EQ(player.vy, -320.0f);
 }
