@@ -57,7 +57,7 @@ struct BenchWorld {
         updateEnemies(enemies, enemyFireballs, player, *map, kDt);
         updateEnemyFireballs(enemyFireballs, enemies, player, player.x - 160.0f, kDt);
         player.update(kDt, input, *map);
-        holdRiderOnPlatforms(platforms, player, input);
+        holdRiderOnPlatforms(platforms, player, input, *map);
         updateLavaFireballs(lavaFireballs, lavaSpawnTimer, vents, player, *map, kDt);
         // Keep the player standing in the crowd for the whole run.
         player.health = 5;

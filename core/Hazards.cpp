@@ -182,7 +182,8 @@ void updateMovingPlatforms(std::vector<MovingPlatform>& platforms, Player& playe
     }
 }
 
-void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& player, const PlayerInput& input) {
+void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& player, const PlayerInput& input,
+                          const TileMap& map) {
     if (player.vy < 0.0f || player.health <= 0) return;  // jumping off, or dying
     for (const MovingPlatform& p : platforms) {
         if (!p.carrying) continue;
@@ -194,10 +195,11 @@ void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& 
         player.vy = 0.0f;
         player.onGround = true;
         if (player.state == PlayerState::Jump || player.state == PlayerState::Fall) {
-            // The state the player's own rule gives on ground (a platform
-            // carries no cover, so crouching is never hiding here).
+            // The state the player's own rule gives on ground.
             const bool moving = std::fabs(player.vx) > 1.0f;
-            player.state = input.down                ? PlayerState::Crouch
+            const bool hidden = input.down && map.inCoverZone(player.getHitbox());
+            player.state = hidden                    ? PlayerState::Hidden
+                           : input.down            ? PlayerState::Crouch
                            : (input.run && moving) ? PlayerState::Run
                            : moving                ? PlayerState::Walk
                                                    : PlayerState::Idle;

@@ -53,5 +53,6 @@ void updateMovingPlatforms(std::vector<MovingPlatform>& platforms, Player& playe
 
 // After the player's own update, which knows only the tile map: a rider still
 // on the platform that carried him stays on its top, on the ground, and is
-// shown standing, walking, running or crouching instead of falling.
-void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& player, const PlayerInput& input);
+// shown standing, walking, running, crouching or hiding instead of falling.
+void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& player, const PlayerInput& input,
+                          const TileMap& map);

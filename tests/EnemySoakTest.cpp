@@ -126,7 +126,7 @@ TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
         updateEnemies(enemies, enemyFireballs, player, *map, kDt);
         updateEnemyFireballs(enemyFireballs, enemies, player, player.x - 160.0f, kDt);
         player.update(kDt, input, *map);
-        holdRiderOnPlatforms(platforms, player, input);
+        holdRiderOnPlatforms(platforms, player, input, *map);
         updateLavaFireballs(lavaFireballs, lavaSpawnTimer, vents, player, *map, kDt);
 
         // A lost life or a fall starts the player again at the spawn point.

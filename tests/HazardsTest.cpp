@@ -286,17 +286,26 @@ TEST_F(Hazards, RiderStaysOnTopAndShowsStanding) {
         player.y += player.vy * kDt;
         player.onGround = false;
         player.state = PlayerState::Fall;
-        holdRiderOnPlatforms(ps, player, c.input);
+        holdRiderOnPlatforms(ps, player, c.input, *map);
         EXPECT_EQ(player.state, c.want);
         EXPECT_TRUE(player.onGround);
         EXPECT_EQ(player.y, ps[0].y - 18.0f);
         EXPECT_EQ(player.vy, 0.0f);
     }
+    // Crouching beside a cover block on the way is hiding.
+    auto grid = std::make_unique<TileGrid>(map->tiles);
+    (*grid)[13][static_cast<int>(player.x) / 10 + 1] = 3;
+    map->load(*grid);
+    updateMovingPlatforms(ps, player, kDt);
+    player.state = PlayerState::Fall;
+    holdRiderOnPlatforms(ps, player, down, *map);
+    EXPECT_EQ(player.state, PlayerState::Hidden);
+
     // Jumping off: rising, he is left alone.
     updateMovingPlatforms(ps, player, kDt);
     player.vy = -320.0f;
     player.state = PlayerState::Jump;
-    holdRiderOnPlatforms(ps, player, none);
+    holdRiderOnPlatforms(ps, player, none, *map);
     EXPECT_EQ(player.state, PlayerState::Jump);
     EXPECT_EQ(player.vy, -320.0f);
 }
