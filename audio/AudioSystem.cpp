@@ -1,21 +1,38 @@
 #include "audio/AudioSystem.h"
 
-#include <cstring>
+AudioSystem::AudioSystem() = default;
+
+AudioSystem::~AudioSystem() { shutdown(); }
+
+AudioSystem::Lock::Lock(const AudioSystem& audio) : device(audio.device) {
+    if (device != 0) SDL_LockAudioDevice(device);
+}
+
+AudioSystem::Lock::~Lock() {
+    if (device != 0) SDL_UnlockAudioDevice(device);
+}
 
 bool AudioSystem::init() {
+    loadDefaultInstruments();
+    synth.reverb.roomSize = 0.8f;
+    synth.reverb.wetLevel = 0.3f;
+
     SDL_AudioSpec want{};
     SDL_AudioSpec have{};
-    want.freq = 44100;
+    want.freq = kMixRate;
     want.format = AUDIO_S16LSB;
     want.channels = 2;
     want.samples = 512;
     want.callback = &AudioSystem::audioCallback;
     want.userdata = this;
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
+    // No allowed changes: when the hardware runs at another rate SDL converts
+    // our 44,100 Hz mix, so nothing ever plays fast or sharp.
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (id == 0) {
         SDL_Log("Audio: %s", SDL_GetError());
         return false;
     }
+    device = id;
     deviceOpen = true;
     SDL_PauseAudioDevice(device, 0);
     SDL_Log("Audio: OK (%dHz)", have.freq);
@@ -32,6 +49,20 @@ void AudioSystem::shutdown() {
     deviceOpen = false;
 }
 
-void AudioSystem::audioCallback(void*, Uint8* stream, int len) { std::memset(stream, 0, static_cast<size_t>(len)); }
+void AudioSystem::setSynthVolume(float volume) {
+    Lock lock(*this);
+    synth.setSettingVolume(volume);
+}
 
-std::string findMusicPath(const std::string&) { return {}; }
+void AudioSystem::fadeSynthTo(float target, float seconds) {
+    Lock lock(*this);
+    sequencer.fadeTarget = target;
+    sequencer.fadeSeconds = seconds;
+    sequencer.fading = true;
+}
+
+void AudioSystem::fadeOutSynth() { fadeSynthTo(0.0f, 0.3f); }
+
+void AudioSystem::releaseAllVoices() {
+    for (int32_t channel = 0; channel < 16; ++channel) synth.noteOff(channel);
+}

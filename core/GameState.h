@@ -96,6 +96,9 @@ public:
     void updateLavaZones(float dt);
     void updateMovingPlatforms(float dt);
 
+    // audio/DemonSfx.cpp: one of the demon's sounds by name (d1..d6).
+    void playDemonSfx(const char* name, bool loop);
+
     // Drawing dispatch (render/).
     void render(float fade);
 

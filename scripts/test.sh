@@ -21,6 +21,12 @@ echo "== ASan+UBSan build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DDREVIN_SANITIZE=ON -DDREVIN_BENCH=OFF
 
+echo "== ThreadSanitizer: game-thread audio operations against the running mix callback"
+tdir="$root/build-tsan"
+cmake -S "$root" -B "$tdir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDREVIN_TSAN=ON -DDREVIN_BENCH=OFF >/dev/null
+cmake --build "$tdir" --target drevin_tests
+(cd "$tdir" && TSAN_OPTIONS=halt_on_error=1 ./drevin_tests --gtest_filter='AudioThreads.*:AudioEffects.JingleIsBuilt*')
+
 if command -v clang++-14 >/dev/null; then
   echo "== fuzz (bounded)"
   fdir="$root/build-fuzz"

@@ -1,0 +1,204 @@
+#include "audio/Mp3Decoder.h"
+
+#include <mpg123.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+
+#include "core/Log.h"
+
+namespace {
+
+constexpr size_t kChunkFrames = 4096;
+constexpr float kPeakLimit = 27851.951f;  // 0.85 of full scale
+
+// The sample loops below are plain loops over 16-bit values; GCC vectorises
+// them only when asked (clang does at -O2 anyway).
+#if defined(__GNUC__) && !defined(__clang__)
+#define DREVIN_VECTORISE __attribute__((optimize("tree-vectorize")))
+#else
+#define DREVIN_VECTORISE
+#endif
+
+bool libraryReady() {
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = mpg123_init() == MPG123_OK; });
+    return ready;
+}
+
+// Brings stereo frames at `rate` to 44,100 Hz by linear interpolation.
+void resampleTo44100(const std::vector<int16_t>& in, long rate, std::vector<int16_t>& out, size_t maxSamples) {
+    const double ratio = static_cast<double>(rate) / 44100.0;
+    const size_t inFrames = in.size() / 2;
+    const size_t outFrames = static_cast<size_t>(static_cast<double>(inFrames) / ratio);
+    if (outFrames > maxSamples / 2) throw std::length_error("resampled music too long");
+    out.resize(2 * outFrames);
+    for (size_t j = 0; j < outFrames; ++j) {
+        const double src = static_cast<double>(j) * ratio;
+        const size_t i0 = std::min(static_cast<size_t>(src), inFrames - 1);
+        const float frac = static_cast<float>(src - static_cast<double>(i0));
+        const size_t i1 = i0 + 1 < inFrames ? i0 + 1 : i0;
+        for (size_t c = 0; c < 2; ++c) {
+            const float a = in[2 * i0 + c];
+            const float b = in[2 * i1 + c];
+            out[2 * j + c] = static_cast<int16_t>(a + (b - a) * frac);
+        }
+    }
+}
+
+// The largest magnitude among n samples (32,768 for -32,768).
+DREVIN_VECTORISE int peakOf(const int16_t* samples, size_t n) {
+    int16_t high = 0;
+    int16_t low = 0;
+    for (size_t i = 0; i < n; ++i) {
+        high = std::max(high, samples[i]);
+        low = std::min(low, samples[i]);
+    }
+    return std::max(static_cast<int>(high), -static_cast<int>(low));
+}
+
+// Scales the buffer down so its peak is at most 0.85 of full scale; quieter
+// material keeps its level.
+DREVIN_VECTORISE void limitPeak(std::vector<int16_t>& pcm, int peak) {
+    if (peak == 0) return;
+    const float gain = kPeakLimit / static_cast<float>(peak);
+    if (gain >= 1.0f) return;
+    for (int16_t& s : pcm) s = static_cast<int16_t>(std::clamp(static_cast<int>(s * gain), -32767, 32767));
+}
+
+// Decodes every frame into interleaved stereo at the file's rate and returns
+// its peak through `peak`. Throws bad_alloc or length_error when the result
+// would not fit.
+bool decodeStereo(Mp3Decoder& decoder, std::vector<int16_t>& work, size_t maxSamples, int& peak) {
+    const int channels = decoder.channels();
+    const size_t hintSamples = decoder.lengthHint() * 2;
+    // One minute of stereo at the file's rate, or the whole file when its header tells.
+    size_t reserve = static_cast<size_t>(decoder.rate()) * 120;
+    if (hintSamples > reserve && hintSamples <= maxSamples) reserve = hintSamples;
+    work.reserve(std::min(reserve, maxSamples));
+    // The chunk stays in cache: the peak is taken there, and each sample is
+    // written to the big buffer once (no zero-filling first).
+    std::vector<int16_t> chunk(kChunkFrames * static_cast<size_t>(channels));
+    int16_t pair[2 * kChunkFrames];
+    peak = 0;
+    for (;;) {
+        const size_t got = decoder.readFrames(chunk.data(), kChunkFrames);
+        if (got == 0) break;
+        if (work.size() + 2 * got > maxSamples) throw std::length_error("music too long");
+        const int16_t* src = chunk.data();
+        if (channels != 2) {
+            for (size_t f = 0; f < got; ++f) {
+                pair[2 * f] = src[f * channels];
+                pair[2 * f + 1] = src[f * channels + (channels == 1 ? 0 : 1)];
+            }
+            src = pair;
+        }
+        peak = std::max(peak, peakOf(src, 2 * got));
+        work.insert(work.end(), src, src + 2 * got);
+    }
+    return !work.empty();
+}
+
+}  // namespace
+
+Mp3Decoder::~Mp3Decoder() { close(); }
+
+bool Mp3Decoder::open(const std::string& path) {
+    close();
+    if (!libraryReady()) return false;
+    int err = MPG123_OK;
+    handle = mpg123_new(nullptr, &err);
+    if (!handle) return false;
+    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    // Whatever the file holds, hand out 16-bit integers at its own rate.
+    mpg123_format_none(handle);
+    mpg123_format2(handle, 0, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_open(handle, path.c_str()) != MPG123_OK ||
+        mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels <= 0 ||
+        encoding != MPG123_ENC_SIGNED_16) {
+        close();
+        return false;
+    }
+    sampleRate = rate;
+    channelCount = channels;
+    const off_t length = mpg123_length(handle);
+    frameCountHint = length > 0 ? static_cast<size_t>(length) : 0;
+    return true;
+}
+
+size_t Mp3Decoder::readFrames(int16_t* out, size_t frames) {
+    if (!handle || channelCount <= 0) return 0;
+    const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(channelCount);
+    auto* dst = reinterpret_cast<unsigned char*>(out);
+    size_t filled = 0;
+    while (filled < frames * frameBytes) {
+        size_t done = 0;
+        const int result = mpg123_read(handle, dst + filled, frames * frameBytes - filled, &done);
+        filled += done;
+        if (result == MPG123_NEW_FORMAT) {
+            // A stream that changes its rate or channels part-way ends here.
+            long rate = 0;
+            int channels = 0;
+            int encoding = 0;
+            mpg123_getformat(handle, &rate, &channels, &encoding);
+            if (rate != sampleRate || channels != channelCount || encoding != MPG123_ENC_SIGNED_16) {
+                mpg123_close(handle);
+                mpg123_delete(handle);
+                handle = nullptr;
+                break;
+            }
+            continue;
+        }
+        if (result != MPG123_OK || done == 0) break;
+    }
+    return filled / frameBytes;
+}
+
+void Mp3Decoder::close() {
+    if (handle) {
+        mpg123_close(handle);
+        mpg123_delete(handle);
+        handle = nullptr;
+    }
+    channelCount = 0;
+    sampleRate = 0;
+    frameCountHint = 0;
+}
+
+bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSamples) {
+    Mp3Decoder decoder;
+    if (!decoder.open(path)) return false;
+    const long rate = decoder.rate();
+    std::vector<int16_t> result;
+    int peak = 0;
+    try {
+        std::vector<int16_t> work;
+        const bool decoded = decodeStereo(decoder, work, maxSamples, peak);
+        decoder.close();
+        if (!decoded) return false;
+        if (rate == 44100) {
+            result = std::move(work);
+        } else {
+            resampleTo44100(work, rate, result, maxSamples);
+            peak = peakOf(result.data(), result.size());
+        }
+    } catch (const std::bad_alloc&) {
+        gameLog("Audio: not enough memory to decode %s, skipped", path.c_str());
+        return false;
+    } catch (const std::length_error&) {
+        gameLog("Audio: %s is too long to play, skipped", path.c_str());
+        return false;
+    }
+    if (result.empty()) return false;
+    limitPeak(result, peak);
+    out = std::move(result);
+    return true;
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "tests/AudioTestSounds.h"
+#include "tests/support/Headless.h"
+
+namespace fs = std::filesystem;
+
+// The whole game, started from a working directory that holds only a splash
+// sound, writes its real output through SDL's disk driver; the splash MP3
+// must be heard in that capture.
+TEST(AudioCapture, SplashSoundIsHeardInTheGamesOutput) {
+    const fs::path binary = DREVIN_BINARY_DIR "/drevin";
+    ASSERT_TRUE(fs::exists(binary)) << "build the game first: " << binary;
+    testsupport::TempWorkDir dir;
+    ASSERT_TRUE(audiotest::makeSounds(dir.path / "made", "tone44k_stereo"));
+    fs::create_directories("data/music");
+    fs::copy_file(dir.path / "made" / "tone44k_stereo.mp3", "data/music/ravadi-zi-rovo.mp3");
+    // A silent start-up song keeps the synthesiser out of the measurement.
+    testsupport::writeFile("data/music/level1_s1.mus", "# silent\n");
+
+    // The disk driver with no delay mixes far faster than real time. Once the
+    // game has started its splash sound, let a further 2.5 s of output reach
+    // the file, then send SIGTERM: SDL turns it into a quit event and the game
+    // shuts down normally. The file is capped at 256 MiB and the game is
+    // killed if it does not end, so a fault cannot fill the disk or hang.
+    const fs::path capture = dir.path / "capture.raw";
+    const std::string command =
+        "cd '" + dir.path.string() + "' && export SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=0 SDL_DISKAUDIOFILE='" +
+        capture.string() + "' SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software; ( ulimit -f 262144; exec '" +
+        binary.string() +
+        "' ) > game.log 2>&1 & pid=$!; "
+        "for i in $(seq 600); do grep -q 'Audio: OK$' game.log && break; sleep 0.05; done; "
+        "start=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
+        "for i in $(seq 600); do now=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
+        "[ \"$now\" -gt $((start + 441000)) ] && break; sleep 0.05; done; "
+        "kill -TERM $pid; "
+        "for i in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
+        "kill -KILL $pid 2>/dev/null; wait $pid";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+
+    std::ifstream in(capture, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<int16_t> pcm(8 * 1024 * 1024);  // the first 95 s of sound at most
+    in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
+    pcm.resize(static_cast<size_t>(in.gcount()) / 2);
+    ASSERT_GT(pcm.size(), 2u * 44100);
+
+    // The log line that follows the splash sound's start.
+    std::ifstream log(dir.path / "game.log");
+    const std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find("Audio: OK (44100Hz)"), std::string::npos) << logText;
+
+    // The tone is 1 s at half scale (440 Hz left, 660 Hz right); nothing else sounds.
+    size_t loud = 0;
+    size_t first = pcm.size();
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        if (std::abs(pcm[i]) > 1000) {
+            ++loud;
+            first = std::min(first, i);
+        }
+    }
+    EXPECT_GT(loud, 80000u);
+    EXPECT_LT(loud, 88201u);
+    EXPECT_NEAR(audiotest::peakOf(pcm), 16384, 800);
+    const size_t start = first / 2 + 4410;
+    EXPECT_NEAR(audiotest::toneFrequency(pcm, 0, start, start + 22050), 440.0, 4.0);
+    EXPECT_NEAR(audiotest::toneFrequency(pcm, 1, start, start + 22050), 660.0, 4.0);
+}
