@@ -80,7 +80,7 @@ public:
     void loadDefaultInstruments();
     void setChannelInstrument(int32_t channel, const std::string& presetName);
 
-    // Sequencer.cpp: songs.
+    // Songs.cpp: songs.
     void playSong(const std::string& name);
     bool loadMusFile(const std::string& fileName);
     void startSong(Song song);

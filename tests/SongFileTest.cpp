@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "audio/AudioSystem.h"
+#include "audio/SongFile.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+Song parse(const std::string& text) {
+    Song song;
+    song.name = "stale";
+    song.notes.push_back({});
+    parseMusText(text, song);
+    return song;
+}
+
+std::string withCrlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(SongFile, LoopLengthFromBpmAndBars) {
+    struct Case {
+        const char* text;
+        float loop;
+    };
+    const Case cases[] = {
+        {"BPM 120\nBARS 4\n", 8.0f},
+        {"BARS 4\n", 12.0f},             // 80 BPM until a BPM line
+        {"BARS 4\nBPM 120\n", 12.0f},    // a later BPM does not change the loop
+        {"BPM 120\n", 4.0f},             // no BARS line
+        {"", 4.0f},
+        {"BPM 0\nBARS 4\n", 12.0f},      // BPM not above 0: 80
+        {"BPM -60\nBARS 4\n", 12.0f},
+        {"BPM nan\nBARS 4\n", 12.0f},
+        {"BPM inf\nBARS 4\n", 12.0f},
+        {"BPM fast\nBARS 4\n", 12.0f},
+        {"BPM 120\nBARS -1\n", 16.0f},   // BARS not above 0: 8
+        {"BPM 120\nBARS 0\n", 16.0f},
+        {"BPM 120\nBARS\n", 16.0f},
+        {"BPM 120\nBARS 1e400\n", 16.0f},
+        {"BPM 1e-300\nBARS 4\n", 4.0f},  // a loop beyond any float is not taken
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.text).loopLength, c.loop) << c.text;
+
+    const Song huge = parse("BPM 1e38\nBARS 4\n");
+    EXPECT_GT(huge.loopLength, 0.0f);
+    EXPECT_TRUE(std::isfinite(huge.loopLength));
+}
+
+TEST(SongFile, NoteLineGivesChannelPitchTimesAndVelocity) {
+    const Song song = parse("N 8 60 0 1 0.9\n");
+    ASSERT_EQ(song.notes.size(), 1u);
+    const Note& n = song.notes[0];
+    EXPECT_EQ(n.channel, 8);
+    EXPECT_NEAR(n.frequencyHz, 261.63f, 0.01f);
+    EXPECT_EQ(n.startSeconds, 0.0f);
+    EXPECT_EQ(n.endSeconds, 0.75f);
+    EXPECT_EQ(n.velocity, 0.9f);
+
+    const Song fast = parse("BPM 120\nN 6 69.9 2 -1 1\n");
+    EXPECT_EQ(fast.notes[0].frequencyHz, 440.0f);  // 69.9 is note 69
+    EXPECT_EQ(fast.notes[0].startSeconds, 1.0f);
+    EXPECT_EQ(fast.notes[0].endSeconds, -0.5f);
+}
+
+TEST(SongFile, NoteValuesAreKeptInRange) {
+    struct Case {
+        const char* line;
+        int channel;
+        float frequency;
+        float start, end, velocity;
+    };
+    const Case cases[] = {
+        {"N 8 200 0 1 1", 8, midiNoteFrequency(127), 0.0f, 0.75f, 1.0f},
+        {"N 8 -5 0 1 1", 8, midiNoteFrequency(0), 0.0f, 0.75f, 1.0f},
+        {"N 8 1e38 0 1 7", 8, midiNoteFrequency(127), 0.0f, 0.75f, 1.0f},
+        {"N 8 60 0 1 -2", 8, midiNoteFrequency(60), 0.0f, 0.75f, 0.0f},
+        {"N 8 nan nan inf nan", 8, midiNoteFrequency(0), 0.0f, 0.0f, 0.0f},
+        {"N 8 60", 8, midiNoteFrequency(60), 0.0f, 0.0f, 0.0f},  // numbers run out: 0
+        {"N", 0, midiNoteFrequency(0), 0.0f, 0.0f, 0.0f},
+        {"N 16 60 0 1 1", 16, midiNoteFrequency(60), 0.0f, 0.75f, 1.0f},  // carried, never sounds
+        {"N 1e38 60 0 1 1", -1, midiNoteFrequency(60), 0.0f, 0.75f, 1.0f},
+        {"N 8 60 1e38 1e38 1", 8, midiNoteFrequency(60), 0.75e38f, 0.75e38f, 1.0f},
+        {"N 8 60 -1e308 1e308 1", 8, midiNoteFrequency(60), -FLT_MAX, FLT_MAX, 1.0f},
+        {"N +8 60 0 1 +1", 8, midiNoteFrequency(60), 0.0f, 0.75f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Song song = parse(c.line);
+        ASSERT_EQ(song.notes.size(), 1u);
+        const Note& n = song.notes[0];
+        EXPECT_EQ(n.channel, c.channel);
+        EXPECT_EQ(n.frequencyHz, c.frequency);
+        EXPECT_FLOAT_EQ(n.startSeconds, c.start);
+        EXPECT_FLOAT_EQ(n.endSeconds, c.end);
+        EXPECT_EQ(n.velocity, c.velocity);
+    }
+}
+
+TEST(SongFile, NamesCommentsAndUnknownKeywords) {
+    EXPECT_EQ(parse("NAME  Pit\n").name, " Pit");
+    EXPECT_EQ(parse("NAME Ash and Bone\n").name, "Ash and Bone");
+    EXPECT_EQ(parse("NAME\n").name, "");
+
+    const Song song = parse("# a comment\n\n   \nTEMPO 200\nbpm 200\nNOTE 8 60 0 1 1\n#N 8 60 0 1 1\n");
+    EXPECT_EQ(song.name, "");
+    EXPECT_EQ(song.loopLength, 4.0f);
+    EXPECT_TRUE(song.notes.empty());
+}
+
+TEST(SongFile, CrlfLinesReadLikeLf) {
+    const std::string text =
+        "# test song\nNAME Red Stair\nBPM 96\nBARS 2\nN 8 40 0 0.5 0.8\nN 9 38 1 1.25 0.7\n\nN 7 76 2 -1 0.6\n";
+    const Song lf = parse(text);
+    const Song crlf = parse(withCrlf(text));
+    EXPECT_EQ(crlf.name, "Red Stair");
+    EXPECT_EQ(crlf.name, lf.name);
+    EXPECT_EQ(crlf.loopLength, lf.loopLength);
+    ASSERT_EQ(crlf.notes.size(), 3u);
+    ASSERT_EQ(lf.notes.size(), 3u);
+    for (size_t i = 0; i < lf.notes.size(); ++i) {
+        EXPECT_EQ(crlf.notes[i].channel, lf.notes[i].channel);
+        EXPECT_EQ(crlf.notes[i].frequencyHz, lf.notes[i].frequencyHz);
+        EXPECT_EQ(crlf.notes[i].startSeconds, lf.notes[i].startSeconds);
+        EXPECT_EQ(crlf.notes[i].endSeconds, lf.notes[i].endSeconds);
+        EXPECT_EQ(crlf.notes[i].velocity, lf.notes[i].velocity);
+    }
+}
+
+TEST(SongFile, MissingFileLeavesTheSongAlone) {
+    testsupport::TempWorkDir dir;
+    Song song;
+    song.name = "kept";
+    EXPECT_FALSE(parseMusFile("data/music/none.mus", song));
+    EXPECT_EQ(song.name, "kept");
+
+    testsupport::writeFile("data/music/crlf.mus", "NAME Ember\r\nBPM 120\r\nBARS 4\r\n");
+    EXPECT_TRUE(parseMusFile("data/music/crlf.mus", song));
+    EXPECT_EQ(song.name, "Ember");
+    EXPECT_EQ(song.loopLength, 8.0f);
+}
+
+TEST(AudioSongs, LoadMusFileStartsTheSongOrKeepsTheCurrentOne) {
+    testsupport::TempWorkDir dir;
+    AudioSystem audio;
+    audio.loadDefaultInstruments();
+    testsupport::writeFile("data/music/quiet.mus", "# nothing but comments\n");
+    testsupport::writeFile("data/music/two.mus", "NAME Two\nBPM 120\nBARS 1\nN 8 45 1 2 1\nN 9 38 0 0.5 1\n");
+
+    EXPECT_TRUE(audio.loadMusFile("quiet.mus"));
+    EXPECT_EQ(audio.sequencer.song.loopLength, 4.0f);
+    EXPECT_TRUE(audio.sequencer.song.notes.empty());
+
+    audio.playSong("two");
+    EXPECT_EQ(audio.sequencer.song.name, "Two");
+    ASSERT_EQ(audio.sequencer.song.notes.size(), 2u);
+    EXPECT_EQ(audio.sequencer.song.notes[0].channel, 9) << "sorted by start";
+    EXPECT_EQ(audio.sequencer.synth, &audio.synth);
+
+    EXPECT_FALSE(audio.loadMusFile("missing.mus"));
+    audio.playSong("missing");
+    EXPECT_EQ(audio.sequencer.song.name, "Two");
+}

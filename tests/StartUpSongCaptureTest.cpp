@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "audio/Sequencer.h"
+#include "audio/SongFile.h"
+#include "audio/Synth.h"
+#include "tests/support/Headless.h"
+
+namespace fs = std::filesystem;
+
+// The whole game, started from a working directory that holds only the shipped
+// start-up song, writes its output through SDL's disk driver: the capture must
+// be that song, sample for sample as the synthesiser renders it on its own.
+TEST(StartUpSong, WholeGameCaptureIsLevel1S1) {
+    const fs::path binary = DREVIN_BINARY_DIR "/drevin";
+    ASSERT_TRUE(fs::exists(binary)) << "build the game first: " << binary;
+    testsupport::TempWorkDir dir;
+    fs::create_directories("data/music");
+    fs::copy_file(DREVIN_SOURCE_DIR "/data/music/level1_s1.mus", "data/music/level1_s1.mus");
+
+    // The disk driver with no delay mixes far faster than real time: once the
+    // game is up, let about 5 s of output reach the file and stop the game with
+    // SIGTERM. The file is capped at 256 MiB and the game killed if it hangs.
+    const fs::path capture = dir.path / "capture.raw";
+    const std::string command =
+        "cd '" + dir.path.string() + "' && export SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=0 SDL_DISKAUDIOFILE='" +
+        capture.string() + "' SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software; ( ulimit -f 262144; exec '" +
+        binary.string() +
+        "' ) > game.log 2>&1 & pid=$!; "
+        "for i in $(seq 600); do grep -q 'Audio: OK$' game.log && break; sleep 0.05; done; "
+        "start=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
+        "for i in $(seq 600); do now=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
+        "[ \"$now\" -gt $((start + 882000)) ] && break; sleep 0.05; done; "
+        "kill -TERM $pid; "
+        "for i in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
+        "kill -KILL $pid 2>/dev/null; wait $pid";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+
+    std::ifstream in(capture, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::vector<int16_t> captured(16 * 1024 * 1024);
+    in.read(reinterpret_cast<char*>(captured.data()), static_cast<std::streamsize>(captured.size() * 2));
+    captured.resize(static_cast<size_t>(in.gcount()) / 2);
+
+    // The song alone, rendered here in whole 512-frame blocks for about 2 s.
+    Song song;
+    ASSERT_TRUE(parseMusFile("data/music/level1_s1.mus", song));
+    Synth synth;
+    synth.loadDefaultInstruments();
+    Sequencer sequencer(&synth);
+    ScheduledSong next = scheduleSong(song);
+    sequencer.begin(next);
+    const int frames = 172 * 512;
+    std::vector<int16_t> expected(2 * frames);
+    for (int f = 0; f < frames; f += 512) {
+        sequencer.tick(512);
+        synth.render(expected.data() + 2 * f, 512);
+    }
+
+    // The device runs before the song starts: line the two up on their first sound.
+    auto firstSound = [](const std::vector<int16_t>& pcm) {
+        return static_cast<size_t>(std::find_if(pcm.begin(), pcm.end(), [](int16_t s) { return s != 0; }) -
+                                   pcm.begin());
+    };
+    const size_t lead = firstSound(expected);
+    const size_t start = firstSound(captured);
+    ASSERT_LT(lead, expected.size());
+    ASSERT_LT(start, captured.size()) << "the capture is silent";
+    ASSERT_GE(start, lead);
+    ASSERT_LE(start - lead + expected.size(), captured.size()) << "the capture ends inside the song's first 2 s";
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), captured.begin() + static_cast<std::ptrdiff_t>(start - lead)))
+        << "the capture is level1_s1";
+    EXPECT_GT(*std::max_element(expected.begin(), expected.end()), 4000) << "and the song is heard";
+}
