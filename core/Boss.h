@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 // Placeholder until the boss lands.
 class Boss {
 public:
@@ -7,4 +9,8 @@ public:
     int hp = 5;
     float entryDelay = 10.0f;
     int facing = 1;
+    int variant = 0;
+    int entryMode = 0;
+    void reset() { hp = maxHp; }
+    void loadSprites(SDL_Renderer*, int v) { variant = v; }
 };

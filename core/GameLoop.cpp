@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/GameState.h"
+#include "core/LevelRegistry.h"
 #include "core/Log.h"
 
 namespace {
@@ -12,7 +13,6 @@ constexpr float kSplashMinSeconds = 0.5f;  // with no splash sound playing
 constexpr float kSplashMaxSeconds = 8.0f;
 constexpr float kIntroSceneSeconds[8] = {9.0f, 7.0f, 8.0f, 8.007f, 6.995f, 9.0f, 9.0f, 9.0f};
 constexpr float kRiftShakeSeconds = 1.5f;
-constexpr float kStageClearFallbackCount = 4;
 
 double steadySeconds() {
     using namespace std::chrono;
@@ -189,7 +189,7 @@ void GameState::updateCountdown(float dt) {
     if (countdownValue < 1 && countdownTimer >= 0.7f) {
         countdownActive = false;
         frameInput = PlayerInput{};
-        input.clearAll();
+        input.beginFrame();
         gameLog("GO");
     }
 }
@@ -206,8 +206,8 @@ void GameState::togglePause() {
         audio.resumeMusic();
         menuUp = menuDown = false;
         frameInput = PlayerInput{};
-        input.clearAll();
+        input.beginFrame();
     }
 }
 
-int GameState::levelStageCount() const { return static_cast<int>(kStageClearFallbackCount); }
+int GameState::levelStageCount() const { return levelOneStageCount(); }

@@ -41,16 +41,7 @@ GameState::GameState(SDL_Window* window, SDL_Renderer* sdlRenderer)
     gameLog("GameState %s init (log %s)", kGameVersion, "OFF");
     camera.setWorldSize(4480.0f, 2180.0f);
 
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (!SDL_IsGameController(i)) continue;
-        SDL_GameController* pad = SDL_GameControllerOpen(i);
-        if (!pad) continue;
-        input.controller = pad;
-        input.controllerId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-        SDL_Log("InputManager: opened controller %d: %s (joystick ID %d)", i, SDL_GameControllerName(pad),
-                static_cast<int>(input.controllerId));
-        break;
-    }
+    input.openFirstController();
     gameLog("InputManager: controller=%d", input.controller ? 1 : 0);
 
     logoTexture = createLogoTexture(sdlRenderer);

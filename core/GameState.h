@@ -76,16 +76,29 @@ public:
 
     // GameInput.cpp: events and menu actions.
     bool handleEvents();
+    void activateMenuItem();
+    void activateMainMenuItem();
+    void activateSettingsItem();
+    // Drops a pending respawn and any fade, so no veil follows into the menus.
+    void clearStageFades();
 
     // GameStage.cpp: stage loading.
     void loadStage(int index);
+    void loadStageFromFile(int index, const std::string& path, const StageData& stage);
+    void loadBuiltinStage(int index);
 
     // GamePlay.cpp: the PLAYING step, death and stage clear.
     void updatePlaying(float dt);
     void restartStage();
+    void stageComplete();
+
+    // TutorialHints.cpp: built-in hints and stage zones.
+    void buildStageZones(int index);
+    void buildTutorialHints(int index);
 
     // Progress.cpp: presets, new game, save file.
     void startNewGame();
+    void applyDifficulty();
 
     // Enemies.cpp: the enemy step and the enemy fireballs.
     void updateEnemies(float dt);

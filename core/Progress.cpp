@@ -1,7 +1,160 @@
+#include "core/Progress.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
 #include "core/GameState.h"
 
-// Placeholder until progress and the save file land.
+namespace {
+
+const std::array<DifficultyPreset, 3> kPresets = {{
+    // id name      cont hp  interval scan  flag0  flag1  flag2  flag3
+    {0, "EASY",     10,  7,  30.0f,   25.0f, true,  false, true,  true},
+    {1, "MEDIUM",    5,  5,  18.0f,   35.0f, false, true,  false, false},
+    {2, "HARD",      3,  4,  10.0f,   50.0f, false, false, false, false},
+}};
+
+bool opensForReading(const std::string& path) {
+    std::ifstream in(path);
+    return in.is_open();
+}
+
+// Reads one whole number after the key; false leaves `field` as it was.
+bool readInt(std::istringstream& words, int& field) {
+    long long value = 0;
+    if (!(words >> value)) return false;
+    field = static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+    return true;
+}
+
+// Truncated toward zero; out-of-range values are held at the ends of the range.
+long long wholeSeconds(float seconds) {
+    if (!std::isfinite(seconds)) return 0;
+    return static_cast<long long>(std::clamp(static_cast<double>(seconds), -9.0e18, 9.0e18));
+}
+
+}  // namespace
+
+DifficultyPreset getDifficultyPreset(int index) {
+    if (index == 0) return kPresets[0];
+    if (index == 2) return kPresets[2];
+    return kPresets[1];
+}
+
+std::string getSavePath() {
+    std::string prefix;
+    for (int k = 0; k <= 6; ++k) {
+        if (opensForReading(prefix + "data/1-1.dat")) return prefix + "data/" + kSaveFileName;
+        prefix += "../";
+    }
+    return kSaveFileName;
+}
+
+bool saveExists() { return opensForReading(getSavePath()); }
+
+SaveData loadSave() {
+    SaveData save;
+    std::ifstream in(getSavePath());
+    if (!in.is_open()) return save;
+
+    std::string line;
+    bool headerSeen = false;
+    bool stageRead = false;
+    bool first = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (first) {
+            headerSeen = line == kSaveHeader;
+            first = false;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "LEVEL") {
+            readInt(words, save.level);
+        } else if (key == "STAGE") {
+            stageRead = readInt(words, save.stage) || stageRead;
+        } else if (key == "HIGHEST_LEVEL") {
+            readInt(words, save.highestLevel);
+        } else if (key == "HIGHEST_STAGE") {
+            readInt(words, save.highestStage);
+        } else if (key == "CONTINUES") {
+            readInt(words, save.continues);
+        } else if (key == "PLAY_TIME") {
+            int seconds = 0;
+            if (readInt(words, seconds)) save.playTime = static_cast<float>(seconds);
+        } else if (key == "DIFFICULTY") {
+            readInt(words, save.difficulty);
+        } else if (key == "SHARDS") {
+            std::string id;
+            while (words >> id) save.shards.push_back(id);
+        }
+    }
+    if (!headerSeen || !stageRead) return SaveData{};
+    save.valid = true;
+    return save;
+}
+
+bool writeSave(const SaveData& save) {
+    const std::string path = getSavePath();
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        if (!out.is_open()) return false;
+        out << kSaveHeader << "\n";
+        out << "LEVEL " << save.level << "\n";
+        out << "STAGE " << save.stage << "\n";
+        out << "HIGHEST_LEVEL " << save.highestLevel << "\n";
+        out << "HIGHEST_STAGE " << save.highestStage << "\n";
+        out << "CONTINUES " << save.continues << "\n";
+        out << "PLAY_TIME " << wholeSeconds(save.playTime) << "\n";
+        out << "DIFFICULTY " << save.difficulty << "\n";
+        out << "SHARDS";
+        for (const std::string& id : save.shards) out << " " << id;
+        out << "\n";
+        out << "SAVE_TIME " << static_cast<long long>(std::time(nullptr)) << "\n";
+        out.flush();
+        if (!out.good()) {
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    // The data must be on disk before the rename makes it the save.
+    const int fd = ::open(temp.c_str(), O_RDONLY);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void GameState::applyDifficulty() {
+    player.health = std::clamp(difficulty.playerHealth, 1, 10);
+    // continues are kept: only a new game, leaving GAME_OVER and CONTINUE set them.
+    if (demonTriggers.empty()) {
+        demon.setInterval(difficulty.demonInterval);
+        demon.setScanSpeed(difficulty.demonScanSpeed);
+    }
+}
+
 void GameState::startNewGame() {
+    difficulty = getDifficultyPreset(difficultyIndex);
     continues = difficulty.continues;
+    respawnPending = false;
+    fadingOut = fadingIn = false;
+    fadeAlpha = 0.0f;
     loadStage(0);
 }

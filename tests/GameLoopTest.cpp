@@ -93,7 +93,7 @@ TEST(GameLoop, CountdownCountsWholeSecondsThenGoAfterPointSeven) {
     }
     for (int i = 0; i < steps - 1; ++i) {
         game.updateCountdown(kStep);
-        EXPECT_GE(game.player.invulnTimer, 0.5f);
+        EXPECT_GE(game.player.invulnerableTimer, 0.5f);
     }
     EXPECT_TRUE(game.countdownActive);
     EXPECT_EQ(game.countdownValue, 0);

@@ -5,9 +5,11 @@
 
 #include "core/Enemies.h"
 #include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "core/Hazards.h"
 #include "core/Player.h"
 #include "core/TileMap.h"
+#include "tests/support/Headless.h"
 
 namespace {
 
@@ -209,40 +211,6 @@ TEST_F(Hazards, PlatformTravelTimesAndStillPaths) {
     EXPECT_NEAR(ps[1].vx, 0.0f, 30.0f + 0.01f);
 }
 
-TEST_F(Hazards, PlayerRidesAPlatformAndJumpsOffIt) {
-    MovingPlatformDef def;
-    def.x0 = 1980.0f;
-    def.x1 = 2080.0f;
-    def.y0 = def.y1 = 150.0f;
-    def.speed = 30.0f;
-    def.widthTiles = 3;
-    std::vector<MovingPlatform> ps = {makeMovingPlatform(def)};
-    player.x = 1990.0f;
-    player.y = 150.0f - 18.0f + 1.0f;  // feet a pixel into its top
-    player.vy = 50.0f;
-    for (int k = 0; k < 60; ++k) {
-        updateMovingPlatforms(ps, player, kDt);
-        ASSERT_TRUE(ps[0].carrying) << k;
-        EXPECT_TRUE(player.onGround);  // a rider stands on ground: he may jump
-        EXPECT_EQ(player.y, 132.0f);
-        // The body sinks a little under gravity between platform updates.
-        player.vy += 500.0f * kDt;
-        player.y += player.vy * kDt;
-        player.onGround = false;
-    }
-    EXPECT_NEAR(player.x, 2020.0f, 0.05f);  // carried 30 px in a second
-
-    // The jump: rising, the platform lets go and does not catch him again.
-    player.vy = -320.0f;
-    for (int k = 0; k < 20; ++k) {
-        updateMovingPlatforms(ps, player, kDt);
-        EXPECT_FALSE(ps[0].carrying) << k;
-        player.vy += 500.0f * kDt;
-        player.y += player.vy * kDt;
-    }
-    EXPECT_LT(player.y, 132.0f - 40.0f);
-}
-
 TEST_F(Hazards, RisingPlayerPassesUpThroughAPlatform) {
     MovingPlatformDef def;
     def.x0 = def.x1 = 1990.0f;
@@ -308,4 +276,60 @@ TEST_F(Hazards, RiderStaysOnTopAndShowsStanding) {
     holdRiderOnPlatforms(ps, player, none, *map);
     EXPECT_EQ(player.state, PlayerState::Jump);
     EXPECT_EQ(player.vy, -320.0f);
+}
+TEST_F(Hazards, PlayerStepsOnARidingPlatformAndJumpsOff) {
+    // Platform at y 150 shuttling right; no tiles anywhere near.
+    MovingPlatformDef def;
+    def.x0 = 1980.0f;
+    def.x1 = 2080.0f;
+    def.y0 = def.y1 = 150.0f;
+    def.speed = 30.0f;
+    std::vector<MovingPlatform> ps = {makeMovingPlatform(def)};
+    player = Player(1990.0f, 120.0f);  // drops onto it
+    PlayerInput idle;
+    auto step = [&](const PlayerInput& in) {
+        updateMovingPlatforms(ps, player, kDt);
+        player.update(kDt, in, *map);
+        holdRiderOnPlatforms(ps, player, in, *map);
+    };
+    for (int k = 0; k < 30; ++k) step(idle);
+    ASSERT_TRUE(ps[0].carrying);
+    const float offset = player.x - ps[0].x;
+    for (int k = 0; k < 60; ++k) step(idle);
+    ASSERT_TRUE(ps[0].carrying);
+    EXPECT_EQ(player.y, 132.0f);
+    EXPECT_EQ(player.state, PlayerState::Idle);
+    EXPECT_NEAR(player.x - ps[0].x, offset, 0.01f);  // carried along, 30 px in those 2 s
+
+    PlayerInput jump;
+    jump.jumpPressed = jump.jumpHeld = true;
+    step(jump);
+    EXPECT_LT(player.vy, -300.0f);
+    EXPECT_EQ(player.state, PlayerState::Jump);
+    jump.jumpPressed = false;
+    float top = player.y;
+    for (int k = 0; k < 20; ++k) {
+        step(jump);
+        EXPECT_FALSE(ps[0].carrying) << k;
+        top = std::min(top, player.y);
+    }
+    EXPECT_LT(top, 132.0f - 60.0f);
+}
+
+TEST(HazardsInGame, StageLoadListsTheLavaTilesThatThrowFireballs) {
+    testsupport::TempWorkDir dir;
+    std::string text = "# Drevin Level File v1\nMAP\n";
+    for (int r = 0; r < 30; ++r) text += r == 25 ? "SSSSSSSSSSLLLLLLSSSSL\n" : r == 10 ? "____L\n" : "_\n";
+    text += "END_MAP\n";
+    testsupport::writeFile(dir.path / "data" / "1-1.dat", text);
+    testsupport::HeadlessWindow window;
+    GameState game{window.window, window.renderer};
+    game.loadStage(0);
+    ASSERT_EQ(game.lavaVents.size(), 8u);
+    EXPECT_EQ(game.lavaVents[0].col, 4);
+    EXPECT_EQ(game.lavaVents[0].row, 10);
+    EXPECT_EQ(game.lavaVents[7].col, 20);
+    gameRandReset();
+    for (int k = 0; k < 600 && game.lavaFireballs.empty(); ++k) game.updateLavaFireballs(kDt);
+    EXPECT_FALSE(game.lavaFireballs.empty());
 }
