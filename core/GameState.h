@@ -112,8 +112,39 @@ public:
     // audio/DemonSfx.cpp: one of the demon's sounds by name (d1..d6).
     void playDemonSfx(const char* name, bool loop);
 
-    // Drawing dispatch (render/).
+    // render/WorldFrame.cpp: the per-mode drawing dispatch and the world frame.
     void render(float fade);
+    void renderWorldFrame(float fade);
+
+    // render/FrontEnd.cpp: splash, title, menus, settings and the pause menu.
+    void renderSplash();
+    void renderTitleScreen();
+    void renderMainMenu();
+    void renderSettings();
+    void renderPauseMenu();
+    void drawMenuBox(const char* title, const std::vector<std::string>& items, int selected, int x, int y, int w);
+
+    // render/ world drawings called by the world frame in its order: Backgrounds.cpp,
+    // Decorations.cpp, WorldObjects.cpp, EnemyFrame.cpp, Overlays.cpp, Intro.cpp
+    // (empty bodies in WorldDrawPlaceholders.cpp until each lands).
+    void renderBackground();
+    void renderDecorations(uint8_t layer);
+    void renderMovingPlatforms();
+    void renderLavaZones();
+    void renderEnemyFireballs();
+    void renderEnemies();
+    void renderBoss();
+    void renderPortal();
+    void renderLavaFireballs();
+    void renderScrollPickups();
+    void renderDebugOverlay();
+    void renderScrollPopup();
+    void renderPortalBanner();
+    void renderStageIntro();
+    void renderCapturedPrompt();
+    void renderCapturedMap();
+    void renderGameOver();
+    void renderIntro();
 
     // --- members, in declaration order ---
     TileMap tileMap;

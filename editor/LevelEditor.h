@@ -7,4 +7,6 @@ class LevelEditor {
 public:
     LevelEditor(SDL_Renderer*, SDL_Window*) {}
     virtual ~LevelEditor() = default;
+    // Placeholder: the editor's own loop; returns false when the session ends.
+    bool run(int) { return false; }
 };

@@ -1,0 +1,187 @@
+// World frame cost with the software renderer: SDL draw calls per frame in the
+// busiest view of the built-in stages, and CPU time per frame.
+//
+// Draw calls are counted by wrapping SDL's drawing entry points in this
+// program: the definitions below take precedence over the shared library's,
+// count the call and forward it to SDL.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/GameState.h"
+
+namespace {
+
+int64_t g_drawCalls = 0;
+
+template <typename Fn>
+Fn realSdl(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+#define DREVIN_COUNTED(ret, name, params, args)                  \
+    extern "C" ret SDLCALL name params {                         \
+        static auto real = realSdl<ret(SDLCALL*) params>(#name); \
+        ++g_drawCalls;                                           \
+        return real args;                                        \
+    }
+
+DREVIN_COUNTED(int, SDL_RenderClear, (SDL_Renderer * r), (r))
+DREVIN_COUNTED(int, SDL_RenderFillRect, (SDL_Renderer * r, const SDL_Rect* rect), (r, rect))
+DREVIN_COUNTED(int, SDL_RenderFillRects, (SDL_Renderer * r, const SDL_Rect* rects, int n), (r, rects, n))
+DREVIN_COUNTED(int, SDL_RenderDrawRect, (SDL_Renderer * r, const SDL_Rect* rect), (r, rect))
+DREVIN_COUNTED(int, SDL_RenderDrawRects, (SDL_Renderer * r, const SDL_Rect* rects, int n), (r, rects, n))
+DREVIN_COUNTED(int, SDL_RenderDrawLine, (SDL_Renderer * r, int x1, int y1, int x2, int y2), (r, x1, y1, x2, y2))
+DREVIN_COUNTED(int, SDL_RenderDrawLines, (SDL_Renderer * r, const SDL_Point* p, int n), (r, p, n))
+DREVIN_COUNTED(int, SDL_RenderDrawPoint, (SDL_Renderer * r, int x, int y), (r, x, y))
+DREVIN_COUNTED(int, SDL_RenderDrawPoints, (SDL_Renderer * r, const SDL_Point* p, int n), (r, p, n))
+DREVIN_COUNTED(int, SDL_RenderCopy, (SDL_Renderer * r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d),
+               (r, t, s, d))
+DREVIN_COUNTED(int, SDL_RenderCopyEx,
+               (SDL_Renderer * r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d, const double a,
+                const SDL_Point* c, const SDL_RendererFlip f),
+               (r, t, s, d, a, c, f))
+DREVIN_COUNTED(int, SDL_RenderGeometry,
+               (SDL_Renderer * r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* i, int ni),
+               (r, t, v, nv, i, ni))
+
+namespace {
+
+// One headless game drawing into a 320x180 target with the software renderer.
+struct Scene {
+    Scene() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+        window = SDL_CreateWindow("Drevin bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        game = new GameState(window, renderer);
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetLogicalSize(renderer, 320, 180);
+        findBusiestView();
+    }
+
+    int64_t callsForFrame() {
+        const int64_t before = g_drawCalls;
+        game->renderWorldFrame(0.25f);
+        return g_drawCalls - before;
+    }
+
+    // Everything the renderer can show at once: the demon mid-sweep with all
+    // its lights, a hurt player with his torch, the HUD and a fade.
+    void stirEverything() {
+        game->mode = PLAYING;
+        game->countdownActive = false;
+        game->demon.phase = DEMON_SCANNING;
+        game->demon.beamActive = true;
+        game->demon.beamX = 160.0f;
+        game->demon.edgeLight = 120;
+        game->demon.glowLight = 220;
+        game->demon.lightIntensity = 1.0f;
+        game->player.flashTimer = 2.0f;
+        game->player.torchLit = true;
+        game->playerHidden = true;
+    }
+
+    // Tries each stage of the built-in level at a grid of camera positions and
+    // keeps the view with the most draw calls.
+    void findBusiestView() {
+        int64_t best = -1;
+        int bestStage = 0;
+        float bestX = 0.0f, bestY = 0.0f;
+        for (int stage = 0; stage < 4; ++stage) {
+            game->loadStage(stage);
+            stirEverything();
+            const float maxX = std::max(0.0f, game->camera.worldW - 320.0f);
+            const float maxY = std::max(0.0f, game->camera.worldH - 180.0f);
+            for (float y = 0.0f; y <= maxY; y += 90.0f)
+                for (float x = 0.0f; x <= maxX; x += 160.0f) {
+                    game->camera.x = x;
+                    game->camera.y = y;
+                    game->player.x = x + 150.0f;
+                    game->player.y = y + 80.0f;
+                    const int64_t calls = callsForFrame();
+                    if (calls > best) best = calls, bestStage = stage, bestX = x, bestY = y;
+                }
+        }
+        game->loadStage(bestStage);
+        stirEverything();
+        game->camera.x = bestX;
+        game->camera.y = bestY;
+        game->player.x = bestX + 150.0f;
+        game->player.y = bestY + 80.0f;
+        stage = bestStage;
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+    GameState* game = nullptr;  // kept for the whole run
+    int stage = 0;
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void BM_WorldFrameBusiestView(benchmark::State& state) {
+    Scene& s = scene();
+    int64_t calls = 0;
+    for (auto _ : state) calls = s.callsForFrame();
+    state.counters["drawCalls"] = static_cast<double>(calls);
+    state.counters["stage"] = s.stage + 1;
+    state.counters["cameraX"] = s.game->camera.x;
+    state.counters["cameraY"] = s.game->camera.y;
+    state.counters["tiles"] = static_cast<double>(s.game->tileMap.typedRects.size());
+}
+BENCHMARK(BM_WorldFrameBusiestView)->Unit(benchmark::kMicrosecond);
+
+// Upper bound for the tile pass: every cell of the view holds a tile (the
+// codes in turn), the view sits off the tile grid so partial tiles show on
+// all four edges, and twenty shards wait in it.
+void BM_WorldFrameFullScreenOfTiles(benchmark::State& state) {
+    Scene& s = scene();
+    GameState& g = *s.game;
+    static TileGrid grid{};
+    for (int row = 0; row < 40; ++row)
+        for (int col = 0; col < 60; ++col) grid[row][col] = static_cast<uint8_t>(1 + (row * 60 + col) % 8);
+    g.tileMap.load(grid);
+    g.collectibles.items.clear();
+    g.collectibles.totalShards = 0;
+    for (int i = 0; i < 20; ++i) {
+        g.collectibles.items.push_back({0, 20.0f + 15.0f * i, 60.0f + 4.0f * i, i % 3 == 0, 0.0f, 0.0f});
+        ++g.collectibles.totalShards;
+    }
+    s.stirEverything();
+    g.camera.x = 5.0f;
+    g.camera.y = 5.0f;
+    g.player.x = 150.0f;
+    g.player.y = 80.0f;
+    int64_t calls = 0;
+    for (auto _ : state) calls = s.callsForFrame();
+    state.counters["drawCalls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_WorldFrameFullScreenOfTiles)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderTextLine(benchmark::State& state) {
+    Scene& s = scene();
+    for (auto _ : state) s.game->renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
+}
+BENCHMARK(BM_RenderTextLine)->Unit(benchmark::kMicrosecond);
+
+void BM_MainMenu(benchmark::State& state) {
+    Scene& s = scene();
+    for (auto _ : state) s.game->renderMainMenu();
+}
+BENCHMARK(BM_MainMenu)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

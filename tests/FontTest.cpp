@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/Font.h"
+#include "render/Renderer.h"
+#include "tests/RenderTarget.h"
+#include "tests/support/Headless.h"
+
+using testsupport::HeadlessWindow;
+
+namespace {
+
+// Collects SDL_Log lines while alive.
+struct LogCapture {
+    LogCapture() {
+        SDL_LogGetOutputFunction(&previous, &previousData);
+        SDL_LogSetOutputFunction(
+            [](void* self, int, SDL_LogPriority, const char* message) {
+                static_cast<LogCapture*>(self)->lines.emplace_back(message);
+            },
+            this);
+    }
+    ~LogCapture() { SDL_LogSetOutputFunction(previous, previousData); }
+    std::vector<std::string> lines;
+    SDL_LogOutputFunction previous = nullptr;
+    void* previousData = nullptr;
+};
+
+struct RenderText : ::testing::Test {
+    HeadlessWindow window;
+    Renderer renderer{window.window, window.renderer};
+    RenderTarget target{window.renderer};
+
+    // The lit pixels of `text` drawn alone in white at (x, y).
+    std::vector<uint32_t> draw(const std::string& text, int x, int y, int scale) {
+        target.clear(0, 0, 0);
+        renderer.renderText(text, x, y, 0xFFFFFFFF, scale);
+        target.read();
+        return target.pixels;
+    }
+    bool lit(int x, int y) const { return target.at(x, y) == rgb(255, 255, 255); }
+};
+
+}  // namespace
+
+TEST(Glyphs, LowerCaseUsesUpperCaseAndHighBytesAreEmpty) {
+    EXPECT_EQ(getGlyph('a'), getGlyph('A'));
+    EXPECT_EQ(getGlyph('z'), getGlyph('Z'));
+    EXPECT_EQ(getGlyph('A'), (Glyph{0x7C, 0x12, 0x11, 0x12, 0x7C}));
+    EXPECT_EQ(getGlyph('\\'), (Glyph{0x02, 0x04, 0x08, 0x10, 0x20}));
+    for (int b : {0, 32, 34, 36, 123, 126, 0x80, 0xC3, 0xFF}) EXPECT_EQ(getGlyph(static_cast<char>(b)), Glyph{}) << b;
+    // The known range is 32..95 without '$', '\' and '^'; the blank and quotes are known but empty.
+    EXPECT_TRUE(isKnownTextChar(' '));
+    EXPECT_TRUE(isKnownTextChar('\''));
+    EXPECT_TRUE(isKnownTextChar('q'));
+    EXPECT_FALSE(isKnownTextChar('$'));
+    EXPECT_FALSE(isKnownTextChar('\\'));
+    EXPECT_FALSE(isKnownTextChar('`'));
+    EXPECT_FALSE(isKnownTextChar(static_cast<char>(0xE9)));
+}
+
+TEST_F(RenderText, LowerCaseDrawsExactlyAsUpperCase) {
+    const auto upper = draw("ABC", 10, 10, 2);
+    const auto lower = draw("abc", 10, 10, 2);
+    EXPECT_EQ(upper, lower);
+    EXPECT_NE(upper, draw("", 10, 10, 2));
+}
+
+TEST_F(RenderText, UnknownCharacterIsLoggedOnceAndStillAdvances) {
+    LogCapture log;
+    draw("A{", 10, 10, 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "renderText: unknown char '{' (0x7B) in string: A{");
+    draw("A{", 10, 10, 1);
+    draw("{{", 10, 10, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+
+    // The brace is a blank cell of full advance: the A after it starts 6 px on.
+    const auto afterBrace = draw("{A", 10, 10, 1);
+    const auto afterBlank = draw(" A", 10, 10, 1);
+    EXPECT_EQ(afterBrace, afterBlank);
+    EXPECT_TRUE(lit(16, 12));  // the A's left stroke
+}
+
+TEST_F(RenderText, HighBytesAreUnknownCharactersNotIndices) {
+    LogCapture log;
+    const std::string text = std::string("X") + static_cast<char>(0xC3) + "X";
+    const auto drawn = draw(text, 0, 0, 1);
+    EXPECT_EQ(drawn, draw("X X", 0, 0, 1));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("(0xC3)"), std::string::npos);
+}
+
+TEST_F(RenderText, BackslashIsDrawnAndReportedQuotesAndBlankAreSilent) {
+    LogCapture log;
+    draw("\\", 20, 20, 1);
+    EXPECT_TRUE(lit(20, 21));  // bit 1 of the first column
+    EXPECT_EQ(log.lines.size(), 1u);
+    const auto quiet = draw("\"' ", 20, 20, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(quiet, draw("", 0, 0, 1));
+}
+
+TEST_F(RenderText, EmptyTextDrawsAndLogsNothing) {
+    LogCapture log;
+    const auto blank = draw("", 5, 5, 1);
+    for (uint32_t p : blank) ASSERT_EQ(p & 0xFFFFFFu, 0u);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(RenderText, ScaleTwoCellsAreTwelveWideAndFourteenHigh) {
+    draw("HI", 100, 50, 2);
+    int minX = 320, maxX = -1, minY = 180, maxY = -1;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (lit(x, y)) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    EXPECT_EQ(minX, 100);
+    EXPECT_EQ(minY, 50);
+    EXPECT_EQ(maxY, 63);
+    // The I's last lit column is column 3 of the second cell; the cell itself ends at 124.
+    EXPECT_EQ(maxX, 100 + 12 + 3 * 2 + 1);
+    EXPECT_LT(maxX, 124);
+}
+
+TEST_F(RenderText, ScaleZeroIsAThreeByFourDotGrid) {
+    draw("EE", 40, 40, 0);
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}};
+    for (int cell = 0; cell < 2; ++cell) {
+        int count = 0;
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 3; ++dx) count += lit(40 + 3 * cell + dx, 40 + dy) ? 1 : 0;
+        EXPECT_EQ(count, 8);
+        for (auto [dx, dy] : expected) EXPECT_TRUE(lit(40 + 3 * cell + dx, 40 + dy)) << cell << " " << dx << "," << dy;
+    }
+}
+
+TEST_F(RenderText, PackedColourIsRedInTheLowestByte) {
+    EXPECT_EQ(packColor(204, 119, 68), 0xFF4477CCu);
+    target.clear(0, 0, 0);
+    renderer.renderText("I", 0, 0, 0xFF4477CC, 1);
+    target.read();
+    EXPECT_EQ(target.at(2, 3), rgb(204, 119, 68));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+// A 320x180 target texture on a headless software renderer; the logical size
+// maps one logical pixel to one target pixel. Pixels read back as ARGB words.
+struct RenderTarget {
+    explicit RenderTarget(SDL_Renderer* r) : renderer(r) {
+        texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
+        SDL_SetRenderTarget(r, texture);
+        SDL_RenderSetLogicalSize(r, 320, 180);
+        clear(0, 0, 0);
+    }
+    ~RenderTarget() {
+        SDL_SetRenderTarget(renderer, nullptr);
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    void clear(uint8_t r, uint8_t g, uint8_t b) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, r, g, b, 255);
+        SDL_RenderClear(renderer);
+    }
+
+    // Reads the whole target; call after drawing, before `at`.
+    void read() {
+        pixels.assign(320 * 180, 0);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4);
+    }
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * 320 + x)] & 0xFFFFFFu; }
+
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> pixels;
+};
+
+// RGB as read back: 0xRRGGBB.
+constexpr uint32_t rgb(uint8_t r, uint8_t g, uint8_t b) {
+    return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+}
+inline int red(uint32_t c) { return static_cast<int>((c >> 16) & 255); }
+inline int green(uint32_t c) { return static_cast<int>((c >> 8) & 255); }
+inline int blue(uint32_t c) { return static_cast<int>(c & 255); }
