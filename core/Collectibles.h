@@ -1,33 +1,52 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/Geometry.h"
 
-// Placeholder until the pickups land.
+// One pickup: a soul shard (kind 0) or a stage's scroll marker (kind 1).
 struct Collectible {
-    uint32_t kind = 0;  // 0 soul shard, 1 scroll marker
-    float x = 0.0f, y = 0.0f;
+    uint32_t kind = 0;
+    float x = 0.0f, y = 0.0f;  // world px, its resting point
     bool collected = false;
-    float bobPhase = 0.0f;
-    float bobOffset = 0.0f;
+    float bobPhase = 0.0f;   // radians
+    float bobOffset = 0.0f;  // px added to y when drawn and tested
 };
 
-// Placeholder until the pickups land.
+// The notice that a pickup was taken, at its resting point.
+struct CollectedEvent {
+    uint32_t kind = 0;
+    float x = 0.0f, y = 0.0f;
+};
+
+using CollectedCallback = std::function<void(const CollectedEvent&)>;
+
+constexpr uint32_t kPickupShard = 0;
+constexpr uint32_t kPickupScroll = 1;
+
+// The stage's pickups, bobbing in place until the player touches them.
 class Collectibles {
 public:
-    std::vector<Collectible> items;
-    int totalShards = 0;
-    void reset(const std::vector<Vec2>& shardPoints, const std::vector<Vec2>& scrollPoints) {
-        items.clear();
-        for (const Vec2& p : shardPoints) items.push_back({0, p.x, p.y, false, 0.0f, 0.0f});
-        for (const Vec2& p : scrollPoints) items.push_back({1, p.x, p.y, false, 0.0f, 0.0f});
-        totalShards = static_cast<int>(shardPoints.size());
-    }
-    int remainingShards() const {
-        int n = 0;
-        for (const Collectible& c : items) n += (c.kind == 0 && !c.collected) ? 1 : 0;
-        return n;
-    }
+    // Shards first (each counted), then scroll markers; phases spread evenly.
+    void reset(const std::vector<Vec2>& shardPoints, const std::vector<Vec2>& scrollPoints);
+    void add(uint32_t kind, float x, float y, float phase);
+    // Item i of n starts at i/n of a full bob, so they do not bob in step.
+    void spreadPhases();
+    // Bobs every item still there and hands each one the hitbox touches to `onTaken`.
+    void update(float dt, const Rect& playerHitbox, const CollectedCallback& onTaken);
+
+    int32_t remainingShards() const;
+    int32_t count() const { return static_cast<int32_t>(items.size()); }
+    static Rect pickupBox(const Collectible& item) { return {item.x - 2.5f, item.y - 3.0f + item.bobOffset, 5.0f, 6.0f}; }
+    static float drawY(const Collectible& item) { return item.y + item.bobOffset; }
+
+    std::vector<Collectible> items;  // in the order added
+    int32_t totalShards = 0;         // shards added since the last reset
 };
+
+// The exit portal's states (GameState::portalState).
+constexpr uint32_t kPortalClosed = 0;
+constexpr uint32_t kPortalActivating = 1;  // every shard taken; opens shortly
+constexpr uint32_t kPortalOpen = 2;

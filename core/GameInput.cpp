@@ -54,6 +54,7 @@ bool GameState::handleEvents() {
                 } else if (mode == SETTINGS) {
                     mode = MAIN_MENU;
                     menuSelection = 2;
+                    audio.stopDemonSound();  // the settings may have been opened from the pause menu
                 } else if (mode == PLAYING) {
                     togglePause();
                 }
@@ -127,6 +128,7 @@ void GameState::activateMenuItem() {
                     menuSelection = 0;
                     clearStageFades();
                     audio.stopAll();
+                    audio.stopDemonSound();  // its loop is not part of the music
                     const std::string title = findMusicPath("Drevin-title");
                     if (!title.empty()) audio.playMusicLoop(title);
                     break;
@@ -163,6 +165,7 @@ void GameState::activateMainMenuItem() {
         case 0: {
             mode = INTRO;
             audio.stopAll();
+            audio.stopDemonSound();
             introScene = 0;
             introTime = 0.0f;
             introRiftTime = 0.0f;
@@ -195,6 +198,7 @@ void GameState::activateMainMenuItem() {
             mode = EDITOR;
             editor.reset();
             editor = std::make_unique<LevelEditor>(renderer.renderer, renderer.window);
+            editor->audio = getEditorAudioBridge();
             break;
         case 4: {
             SDL_Event quit{};
@@ -238,6 +242,7 @@ void GameState::activateSettingsItem() {
         case 4:
             mode = MAIN_MENU;
             menuSelection = 2;
+            audio.stopDemonSound();  // the settings may have been opened from the pause menu
             break;
         default: break;
     }

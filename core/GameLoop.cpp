@@ -86,6 +86,8 @@ void GameState::update(float dt) {
         case INTRO: updateIntro(dt); frontEnd = true; break;
         case PAUSED: updatePauseMenuCursor(); break;
         case PLAYING: updatePlaying(dt); break;
+        // The player is drawn into the portal while the stage-clear fade runs.
+        case STAGE_COMPLETE: updatePortalPull(dt); break;
         case DIED:
             if (respawnPending && !fadingOut) {
                 fadingOut = true;
@@ -170,6 +172,10 @@ void GameState::skipIntro() {
 }
 
 void GameState::startCountdown() {
+    // Every stage load ends here: a pull left from the stage before must not
+    // move the player in this one.
+    portalPull = false;
+    portalPullTimer = 0.0f;
     countdownActive = true;
     countdownValue = 3;
     countdownTimer = 0.0f;

@@ -89,8 +89,23 @@ public:
 
     // GamePlay.cpp: the PLAYING step, death and stage clear.
     void updatePlaying(float dt);
-    void restartStage();
+    void updateBossStep(float dt);
+    // The demon runs in stages that enable it, place triggers, or are one of
+    // the built-in level's demon stages.
+    bool demonTakesPart() const;
+    void updateDemonStep(float dt);
+    void fireDemonTriggers(float dt);
+    // The sound cues of the demon's phase changes.
+    void onDemonPhaseChange(DemonPhase from, DemonPhase to);
+    void onPlayerDeath();
     void stageComplete();
+    void restartStage();
+    // GamePickups.cpp: shards, hint scrolls, the exit portal.
+    void onCollected(const CollectedEvent& event);
+    void checkHintPickup();
+    void updateHintPopup(float dt);
+    void updatePortal(float dt);
+    void updatePortalPull(float dt);
 
     // TutorialHints.cpp: built-in hints and stage zones.
     void buildStageZones(int index);
@@ -111,6 +126,9 @@ public:
 
     // audio/DemonSfx.cpp: one of the demon's sounds by name (d1..d6).
     void playDemonSfx(const char* name, bool loop);
+
+    // editor/EditorAudio.cpp: the editor's way to the game's sound.
+    LevelEditor::AudioSystemBase* getEditorAudioBridge();
 
     // render/WorldFrame.cpp: the per-mode drawing dispatch and the world frame.
     void render(float fade);

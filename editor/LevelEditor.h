@@ -2,11 +2,264 @@
 
 #include <SDL.h>
 
-// Placeholder until the editor session lands.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/StageData.h"
+#include "editor/EditorLayout.h"
+
+class AudioSystem;
+
+// Which property dialog is open; one integer, as the dialogs switch on it.
+enum EditorDialog : int32_t {
+    DIALOG_NONE = 0,
+    DIALOG_SCROLL = 1,
+    DIALOG_SHARD = 2,
+    DIALOG_STAGE_SETTINGS = 3,
+    DIALOG_MOVING_PLATFORM = 6,
+    DIALOG_DEMON_TRIGGER = 7,
+    DIALOG_ENEMY = 8,
+};
+
+// One undo step: the parts of the stage the map tools change most.
+struct EditorSnapshot {
+    TileGrid tiles{};
+    std::vector<ShardDef> shards;
+    std::vector<ScrollDef> scrolls;
+    std::vector<Decoration> decorations;
+};
+
+// The level editor: one object holds the whole editing session. The game
+// creates it from the main menu, hands it its audio bridge and calls `run`,
+// which blocks in the editor's own loop until the user leaves.
 class LevelEditor {
 public:
-    LevelEditor(SDL_Renderer*, SDL_Window*) {}
-    virtual ~LevelEditor() = default;
-    // Placeholder: the editor's own loop; returns false when the session ends.
-    bool run(int) { return false; }
+    // How the editor asks the game for sound; the game forwards to its mixer.
+    class AudioSystemBase {
+    public:
+        virtual ~AudioSystemBase() = default;
+        virtual bool playSong(const std::string& name) = 0;
+        virtual bool playMusicFile(const std::string& path) = 0;
+        virtual void stopMusic() = 0;
+    };
+
+    LevelEditor(SDL_Renderer* renderer, SDL_Window* window);
+    ~LevelEditor();
+    LevelEditor(const LevelEditor&) = delete;
+    LevelEditor& operator=(const LevelEditor&) = delete;
+
+    // EditorSession.cpp: the session and its loop. `run` takes the dispatch's
+    // frame argument and ignores it; it returns false when the session ends.
+    bool run(float ignored = 0.0f);
+    void beginSession();
+    void runFrame();  // one pass of the loop: events, requests, one presented frame
+    void endSession();
+    void init();
+    void openFile(const std::string& path);
+    void setStatus(const std::string& text, bool ok);
+    bool statusVisible() const;
+    void browseMusic();
+    // The file prompts that stand in for the desktop dialogs. The filter is
+    // "Name|*.a;*.b|Name|*.*" pairs. Empty result: cancelled.
+    std::string openFileDialog(const std::string& title, const std::string& filter,
+                               const std::string& initialDir);
+    std::string saveFileDialog(const std::string& title, const std::string& filter,
+                               const std::string& dirHint);
+    void dropQueuedInput();
+
+    // EditorInput.cpp: events and the toolbar actions.
+    void handleEvent(const SDL_Event& e);
+    void doToolbarAction(int id);
+    void onTopBarClick(int x, int y);
+    void newStage();
+    void updateHover();
+    bool screenToCell(int x, int y, int& col, int& row) const;
+    static bool inBounds(int col, int row);
+    bool isInMapArea(int x, int y) const;
+    int maxScrollX() const;
+    int maxScrollY() const;
+
+    // Undo.cpp: whole-stage snapshots of tiles, shards, scrolls, decorations.
+    void pushUndo();
+    void undo();
+    void redo();
+
+    // StageWriter.cpp: saving.
+    void save(bool saveAs);
+    void saveTo(const std::string& path);
+
+    // ViewFrame.cpp: the frame.
+    void render();
+    void drawTopBar();
+    void updateWindowTitle();
+    std::string windowTitle() const;
+    void drawPalette();
+    void drawMapFrame();
+    void drawMapTiles();
+    void drawMapObjects();
+    void drawMapHover();
+    void drawScrollbars();
+    void drawRightPanel();
+    void drawStatusBar();
+    void drawContextMenu();
+    void drawDialog();
+
+    // UiKit.cpp: the drawing kit bound to this editor's renderer and mouse.
+    void drawRectOutline(int x, int y, int w, int h, uint32_t colour);
+    void drawRect(int x, int y, int w, int h, uint32_t colour, bool filled);
+    void setClip(int x, int y, int w, int h);
+    void drawText(const std::string& text, int x, int y, uint32_t colour, int scale = 1);
+    void drawButton(int x, int y, int w, int h, const std::string& label, bool active,
+                    uint32_t colour);
+    void drawTextField(SDL_Renderer* r, int x, int y, int w, const std::string& label,
+                       const std::string& value, bool focused);
+
+    // --- members, by group ---
+    // Connections (not owned).
+    AudioSystemBase* audio = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Window* window = nullptr;
+
+    StageData stage;
+
+    // File state.
+    std::string filePath;  // empty: no file yet
+    bool dirty = false;
+    bool running = true;
+
+    std::deque<std::unique_ptr<EditorSnapshot>> undoStack;
+    std::deque<std::unique_ptr<EditorSnapshot>> redoStack;
+
+    // Selection and mouse.
+    int32_t category = 0;
+    int32_t paletteIndex = 0;
+    int32_t mouseX = 0, mouseY = 0;
+    bool leftHeld = false, rightHeld = false;
+    int32_t hoverCol = -1, hoverRow = -1;
+
+    // Dialog state.
+    int32_t dialog = DIALOG_NONE;
+    int32_t pendingCol = 0, pendingRow = 0;
+
+    // Dialog text buffers.
+    std::string scrollIdText, scrollLine1Text, scrollLine2Text, scrollLine3Text;
+    std::string shardIdText, stageNameText, stageMusicText;
+
+    // Stage settings buffers.
+    int32_t demonEnabledValue = 0;
+    int32_t demonScansValue = 0;
+    float demonWaitValue = 1000.0f;
+    int32_t legacyTriggerOn = 0;
+    float legacyTriggerXValue = -1.0f;
+    int32_t demonRandomValue = 0;
+    std::string waitText = "999";
+    std::string legacyTriggerText = "-1";
+
+    // Enemy dialog buffers, with the spawn defaults.
+    int32_t enemyEditIndex = -1;
+    bool enemyReverseAtEdge = true;
+    bool enemyFiresFireballs = false;
+    int32_t enemyFireballSpeedClass = 0;
+    int32_t enemyFireballsPerSecond = 1;
+    int32_t enemyFireballDirection = 6;
+    int32_t enemyFireballSize = 0;
+    float enemyHoundDuration = 3.0f;
+    int32_t enemyHoundCycles = 2;
+
+    // Demon trigger dialog buffers.
+    int32_t triggerEditIndex = -1;
+    int32_t triggerMode = 0;
+    float triggerSeconds = 30.0f;
+    bool triggerRandom = false;
+    std::string secondsText = "30";
+    int32_t triggerLevel = 1;
+
+    int32_t shardsNeededValue = 0;
+    int32_t focus = 0;  // the focused dialog field
+    std::string shardsNeededText;
+
+    // Fireball and boss buffers of the stage settings.
+    bool fireballEnabled = true;
+    int32_t fireballHeight = 4;
+    float fireballPeriod = 2.0f;
+    float fireballSpeed = 1.0f;
+    bool bossPresent = false;
+    int32_t bossVariant = 0;
+    float bossEntryDelay = 10.0f;
+    int32_t bossEntryMode = 0;
+    int32_t bossHitPoints = 5;
+    std::string bossEntryDelayText = "10";
+    int32_t backgroundValue = 0;
+
+    // View.
+    bool minimapDirty = true;
+    SDL_Texture* minimapTexture = nullptr;  // goes with the SDL renderer
+    int32_t minimapW = 0, minimapH = 0;
+    std::string statusText;
+    // The status line shows until this time (s on `clock`): an expiry time,
+    // so a message set right after a long file prompt still gets its 3 s.
+    double statusExpiresAt = 0.0;
+    int32_t scrollX = 0, scrollY = 0;  // px of the zoomed map
+    bool musicPlaying = false;
+    bool musicBrowseRequested = false;
+    int32_t hoveredShard = -1, hoveredScroll = -1, hoveredPlatform = -1;
+    int32_t scrollEditIndex = -1;
+    int32_t zoom = 6;  // px per tile
+
+    // Drags, context menu and move mode.
+    int32_t paletteScroll = 0;
+    bool hThumbDrag = false, vThumbDrag = false;
+    int32_t dragStartMouse = 0, dragStartScroll = 0;
+    bool endpointDrag = false;
+    int32_t endpointDragIndex = -1, endpointDragWhich = 0;
+    bool scrollDrag = false, shardDrag = false, decoDrag = false;
+    int32_t scrollDragIndex = -1, shardDragIndex = -1, decoDragIndex = -1;
+    int32_t grabDX = 0, grabDY = 0, grabMouseX = 0, grabMouseY = 0;
+    bool menuOpen = false;
+    int32_t menuX = 0, menuY = 0, menuKind = 0, menuTarget = -1, menuHover = -1;
+    bool moveMode = false;
+
+    int32_t newEnemyPattern = 0;
+
+    // Moving platform buffers.
+    int32_t platformEditIndex = -1;
+    bool endpointPending = false;
+    float pointAX = 0.0f, pointAY = 0.0f, pointBX = 0.0f, pointBY = 0.0f;
+    float platformSpeed = 30.0f;
+    int32_t platformWidth = 3;
+    std::string speedText = "30";
+    std::string widthText = "3";
+
+    bool statusOk = true;
+
+    // Seconds of a monotonic clock; tests hand in their own.
+    std::function<double()> clock;
 };
+
+// The game's side of the editor's audio: forwards to the game's mixer, and
+// does nothing (false for the two bool operations) without one.
+class EditorAudioBridge : public LevelEditor::AudioSystemBase {
+public:
+    explicit EditorAudioBridge(AudioSystem* audio = nullptr) : audio(audio) {}
+    bool playSong(const std::string& name) override;
+    bool playMusicFile(const std::string& path) override;
+    void stopMusic() override;
+    AudioSystem* audio = nullptr;
+};
+
+// EditorLog.cpp: "editor.log", one process-wide stream, open only during a
+// session. Every line is "%H:%M:%S", two blanks and the text, flushed at once.
+void openEditorLog();
+void closeEditorLog();
+bool editorLogOpen();
+std::string editorLogPath();
+void logLine(const std::string& text);
+void logInfo(const std::string& text);
+void logUX(const std::string& text);
+
+// ViewFrame.cpp: the editor's colour of a tile code (packed, red lowest).
+uint32_t tileColor(int code);

@@ -169,12 +169,20 @@ TEST(FrontEndSplash, LogoCentredInTheRealOutputSize) {
 }
 
 TEST(FrontEndDispatch, EditorFrameReturnsToTheMainMenuWithoutAnEditor) {
+    testsupport::TempWorkDir dir;  // the editor writes its log here
     HeadlessWindow window;
     GameState game(window.window, window.renderer);
     for (bool withEditor : {true, false}) {
         game.mode = EDITOR;
         game.menuSelection = 3;
-        if (withEditor) game.editor = std::make_unique<LevelEditor>(window.renderer, window.window);
+        if (withEditor) {
+            game.editor = std::make_unique<LevelEditor>(window.renderer, window.window);
+            // The editor's loop runs until Esc.
+            SDL_Event esc{};
+            esc.type = SDL_KEYDOWN;
+            esc.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&esc);
+        }
         game.render(0.0f);
         EXPECT_EQ(game.mode, MAIN_MENU);
         EXPECT_EQ(game.menuSelection, 0);

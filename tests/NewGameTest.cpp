@@ -19,8 +19,13 @@ void pushKey(SDL_Scancode code, bool down) {
     SDL_PushEvent(&e);
 }
 
-// One frame of the main loop without its pacing.
+// One frame of the main loop without its pacing. A hint scroll that opened
+// is closed with Return at once, as a player who has read it would.
 void frame(GameState& game) {
+    if (game.mode == PLAYING && game.popupOpen) {
+        pushKey(SDL_SCANCODE_RETURN, true);
+        pushKey(SDL_SCANCODE_RETURN, false);
+    }
     ASSERT_TRUE(game.handleEvents());
     game.update(kStep);
 }

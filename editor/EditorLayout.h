@@ -1,0 +1,22 @@
+#pragma once
+
+// The editor's fixed screen layout in logical pixels of its 1280x720 surface.
+// The names are the editor's own; the session logs them at start.
+
+constexpr int EDITOR_W = 1280;
+constexpr int EDITOR_H = 720;
+constexpr int TOPBAR_H = 50;
+constexpr int MAP_X = 222;
+constexpr int MAP_Y = 50;
+constexpr int MAP_W_PX = 816;
+constexpr int MAP_H_PX = 650;
+constexpr int RPANEL_X = 1040;
+constexpr int PALETTE_W = 220;
+constexpr int STATUS_Y = 700;
+
+// Horizontal and vertical scrollbar tracks, px.
+constexpr int HSCROLL_TRACK = 802;
+constexpr int VSCROLL_TRACK = 636;
+
+// Zoom steps, px per tile; 6 at start.
+constexpr int kZoomSteps[] = {3, 4, 6, 8, 10, 12};

@@ -1,0 +1,198 @@
+#include <filesystem>
+#include <system_error>
+
+#include "core/DataDir.h"
+#include "core/StageFile.h"
+#include "editor/LevelEditor.h"
+#include "platform/FilePrompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kStatusSeconds = 3.0;
+constexpr Uint32 kFrameDelayMs = 14;  // after each presented frame
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+}  // namespace
+
+LevelEditor::LevelEditor(SDL_Renderer* renderer, SDL_Window* window)
+    : renderer(renderer), window(window), clock([] { return SDL_GetTicks64() / 1000.0; }) {}
+
+LevelEditor::~LevelEditor() {
+    if (minimapTexture) SDL_DestroyTexture(minimapTexture);
+}
+
+bool LevelEditor::run(float) {
+    beginSession();
+    while (running) runFrame();
+    endSession();
+    return false;
+}
+
+void LevelEditor::beginSession() {
+    if (renderer) SDL_RenderSetLogicalSize(renderer, EDITOR_W, EDITOR_H);
+    openEditorLog();
+    logInfo("=== Editor session started ===");
+    logInfo("Editor started \xE2\x80\x94 logical size reset to " + std::to_string(EDITOR_W) + "x" +
+            std::to_string(EDITOR_H));
+    if (audio) {
+        audio->stopMusic();
+        logInfo("Editor open: music stopped");
+    }
+    init();
+    running = true;
+}
+
+void LevelEditor::runFrame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        // A quit ends the loop after this frame; what queued behind it stays.
+        if (e.type == SDL_QUIT) {
+            running = false;
+            break;
+        }
+        handleEvent(e);
+    }
+    if (musicBrowseRequested) {
+        musicBrowseRequested = false;
+        browseMusic();
+    }
+    if (renderer) {
+        render();
+        SDL_RenderPresent(renderer);
+    }
+    SDL_Delay(kFrameDelayMs);
+}
+
+void LevelEditor::endSession() {
+    if (musicPlaying && audio) audio->stopMusic();
+    musicPlaying = false;
+    if (renderer) SDL_RenderSetLogicalSize(renderer, 320, 180);
+    if (window) SDL_SetWindowTitle(window, "Drevin");
+    logInfo("=== Editor session ended ===");
+    closeEditorLog();
+}
+
+void LevelEditor::init() {
+    const std::string dataDir = findDataDir();
+    const std::string path = (dataDir.empty() ? std::string("data") : dataDir) + "/1-1.dat";
+    logInfo("init(): resolved default path = " + path);
+    const bool exists = fileExists(path);
+    logInfo(std::string("init(): fs::exists = ") + (exists ? "true" : "false"));
+    if (exists) {
+        openFile(path);
+    } else {
+        stage = StageData();
+        stage.name = "Untitled";
+    }
+    stage.music.clear();
+    musicPlaying = false;
+    logInfo("Layout: MAP_X=" + std::to_string(MAP_X) + " MAP_Y=" + std::to_string(MAP_Y) +
+            " MAP_W_PX=" + std::to_string(MAP_W_PX) + " MAP_H_PX=" + std::to_string(MAP_H_PX) +
+            " RPANEL_X=" + std::to_string(RPANEL_X) + " TOPBAR_H=" + std::to_string(TOPBAR_H));
+}
+
+void LevelEditor::openFile(const std::string& path) {
+    logInfo("openFile(): attempting path = " + path);
+    if (!fileExists(path)) {
+        logInfo("openFile(): fs::exists = false");
+        setStatus("File not found", false);
+        return;
+    }
+    logInfo("openFile(): fs::exists = true");
+    StageData loaded;
+    loadStageFile(path, loaded);
+    stage = std::move(loaded);
+    filePath = path;
+    dirty = false;
+    undoStack.clear();
+    redoStack.clear();
+    minimapDirty = true;
+    scrollX = scrollY = 0;
+    setStatus("Opened: " + fs::path(path).filename().string(), true);
+
+    int tiles = 0;
+    for (const auto& row : stage.tiles)
+        for (uint8_t t : row) tiles += t != 0;
+    logInfo("openFile(): SUCCESS \xE2\x80\x94 level=" + std::to_string(stage.level) +
+            " stage=" + std::to_string(stage.stage) + " name=" + stage.name +
+            " music=" + stage.music + " tiles=" + std::to_string(tiles) +
+            " shards=" + std::to_string(stage.shards.size()) +
+            " scrolls=" + std::to_string(stage.scrolls.size()));
+
+    // The music name follows the MP3 files the game can play: the named one,
+    // else the one named after the stage file, else none.
+    const std::string dir = findDataDir();
+    const std::string stem = fs::path(path).stem().string();
+    auto mp3 = [&](const std::string& name) { return dir + "/" + "music/" + name + ".mp3"; };
+    bool found = false;
+    if (!stage.music.empty() && !dir.empty() && fileExists(mp3(stage.music))) {
+        found = true;
+    } else if (!dir.empty() && fileExists(mp3(stem))) {
+        stage.music = stem;
+        found = true;
+    }
+    if (found) {
+        logInfo("[FILE] music: found " + stage.music + ".mp3");
+    } else {
+        stage.music.clear();
+        logInfo("[FILE] music: no MP3 found \xE2\x80\x94 field cleared");
+    }
+    if (audio) audio->stopMusic();
+    musicPlaying = false;
+}
+
+void LevelEditor::setStatus(const std::string& text, bool ok) {
+    statusText = text;
+    statusOk = ok;
+    statusExpiresAt = clock() + kStatusSeconds;
+}
+
+bool LevelEditor::statusVisible() const { return clock() < statusExpiresAt; }
+
+void LevelEditor::browseMusic() {
+    const std::string dir = findDataDir() + "/music";
+    const std::string path =
+        openFileDialog("Select Music File", "Music Files|*.mp3;*.mus|MP3|*.mp3|All|*.*", dir);
+    if (!path.empty()) {
+        stage.music = fs::path(path).stem().string();
+        dirty = true;
+        setStatus("Music: " + stage.music, true);
+    }
+}
+
+void LevelEditor::dropQueuedInput() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    leftHeld = false;
+    rightHeld = false;
+}
+
+std::string LevelEditor::openFileDialog(const std::string& title, const std::string& filter,
+                                        const std::string& initialDir) {
+    FilePromptRequest request;
+    request.mode = FilePromptMode::Open;
+    request.title = title;
+    request.filters = parseFileFilter(filter);
+    request.folder = initialDir;
+    const std::string path = runFilePrompt(renderer, request, [this] { render(); });
+    dropQueuedInput();
+    return path;
+}
+
+std::string LevelEditor::saveFileDialog(const std::string& title, const std::string& filter,
+                                        const std::string& dirHint) {
+    FilePromptRequest request;
+    request.mode = FilePromptMode::Save;
+    request.title = title;
+    request.filters = parseFileFilter(filter);
+    request.folder = dirHint;
+    const std::string path = runFilePrompt(renderer, request, [this] { render(); });
+    dropQueuedInput();
+    return path;
+}

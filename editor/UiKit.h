@@ -1,0 +1,96 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "render/Font.h"
+
+// The editor's drawing kit: rectangles, clipping, bitmap text, the dialog
+// frame and the controls of the property dialogs, drawn straight onto the
+// editor's 1280x720 logical surface. Nothing here keeps state between frames;
+// hover looks come from the mouse position the caller passes in.
+
+// Packed colour: red in the lowest byte, then green, blue and alpha.
+constexpr uint32_t packColor(int r, int g, int b, int a = 255) {
+    return static_cast<uint32_t>(r & 255) | (static_cast<uint32_t>(g & 255) << 8) |
+           (static_cast<uint32_t>(b & 255) << 16) | (static_cast<uint32_t>(a & 255) << 24);
+}
+constexpr int colorR(uint32_t c) { return static_cast<int>(c & 255); }
+constexpr int colorG(uint32_t c) { return static_cast<int>((c >> 8) & 255); }
+constexpr int colorB(uint32_t c) { return static_cast<int>((c >> 16) & 255); }
+constexpr int colorA(uint32_t c) { return static_cast<int>(c >> 24); }
+
+// The kit's palette.
+namespace uicolor {
+constexpr uint32_t kLabel = packColor(170, 128, 80);
+constexpr uint32_t kText = packColor(255, 240, 204);
+constexpr uint32_t kAccent = packColor(255, 187, 68);
+constexpr uint32_t kTitle = packColor(255, 204, 68);
+constexpr uint32_t kPanel = packColor(34, 18, 8);
+constexpr uint32_t kRaised = packColor(56, 32, 16);
+constexpr uint32_t kIdleRow = packColor(46, 24, 12);
+constexpr uint32_t kEdge = packColor(102, 60, 30);
+constexpr uint32_t kOrange = packColor(255, 136, 34);
+constexpr uint32_t kTick = packColor(68, 255, 136);
+constexpr uint32_t kWarn = packColor(255, 85, 68);
+}  // namespace uicolor
+
+// Primitives. A colour with alpha below 255 is drawn blended; the blend mode
+// is NONE again afterwards.
+void uiDrawRect(SDL_Renderer* r, int x, int y, int w, int h, uint32_t colour, bool filled);
+void uiFillRect(SDL_Renderer* r, int x, int y, int w, int h, uint32_t colour);
+void uiDrawRectOutline(SDL_Renderer* r, int x, int y, int w, int h, uint32_t colour);
+void uiDrawLine(SDL_Renderer* r, int x1, int y1, int x2, int y2, uint32_t colour);
+void uiSetClip(SDL_Renderer* r, int x, int y, int w, int h);
+void uiClearClip(SDL_Renderer* r);
+
+// Bitmap text: 6*scale px per character, no kerning, no line breaks. The
+// editor draws a star for every byte outside its character set.
+Glyph editorGlyph(char c);
+void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t colour,
+                int scale = 1);
+inline int uiTextWidth(const std::string& text, int scale = 1) {
+    return static_cast<int>(text.size()) * 6 * scale;
+}
+
+// Controls.
+void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title);
+void uiDrawButton(SDL_Renderer* r, int x, int y, int w, int h, const std::string& label,
+                  bool active, uint32_t colour);
+void uiDrawTextField(SDL_Renderer* r, int x, int y, int w, const std::string& label,
+                     const std::string& value, bool focused);
+void drawCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focused);
+void drawSystemCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focused);
+void drawToggleRow(SDL_Renderer* r, int mouseX, int mouseY, int x, int y, int w,
+                   const std::string& label, bool checked, bool focused);
+
+// A property dialog's column: its left edge dx and width dw, and a running y
+// for the controls that stack downwards.
+struct DialogColumn {
+    SDL_Renderer* r = nullptr;
+    int dx = 0, dw = 0, y = 0;
+    int mouseX = 0, mouseY = 0;
+    void drawCheckboxRow(int rowY, bool checked, bool enabled, const std::string& label) const;
+    void drawCounterField(const std::string& label, const std::string& value, bool focused,
+                          int limit);
+};
+
+// The text a counter field shows for `value` in a field of width dw.
+std::string counterFieldText(const std::string& value, int dw);
+
+// The right panel's label/value lines, with a running y.
+struct InfoColumn {
+    SDL_Renderer* r = nullptr;
+    int y = 0;
+    void drawInfoLine(const std::string& label, const std::string& value, uint32_t colour);
+};
+
+// The text an info line shows for `value`.
+std::string infoLineText(const std::string& value);
+
+// Decoration previews draw relative to an origin.
+void previewFill(SDL_Renderer* r, int ox, int oy, int x, int y, int w, int h, uint32_t colour);
+void previewLine(SDL_Renderer* r, int ox, int oy, int x1, int y1, int x2, int y2,
+                 uint32_t colour);

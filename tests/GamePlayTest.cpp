@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/PlayFixture.h"
+
+using playtest::flatStage;
+using playtest::LogLines;
+using playtest::PlayGame;
+using playtest::stepsPast;
+using playtest::stepsToReach;
+
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+// The player lands at (50, 182); its hitbox is x 50..60, y 182..200.
+TEST(GamePlay, LastShardOpensThePortalAndEnteringItLoadsTheNextStage) {
+    PlayGame g;
+    LogLines log;
+    g.write(flatStage(""), 1);
+    // The portal stands 200 px right of the first shard, on the floor: (255, 190).
+    g.load(flatStage("SHARDS_NEEDED 2\nSHARD S1 55 190\nSHARD S2 300 190\n"));
+    GameState& game = g.game;
+    EXPECT_EQ(game.shardsCollected, 1);  // taken while landing
+    EXPECT_EQ(log.count("Shard 1/2"), 1);
+    EXPECT_EQ(game.portalState, kPortalClosed);
+    ASSERT_FLOAT_EQ(game.portalX, 255.0f);
+    ASSERT_FLOAT_EQ(game.portalY, 190.0f);
+
+    game.player.x = 295.0f;
+    g.step();
+    EXPECT_EQ(game.collectibles.remainingShards(), 0);
+    EXPECT_EQ(game.portalState, kPortalClosed);  // the portal updates before the pickups
+    g.step();
+    EXPECT_EQ(game.portalState, kPortalActivating);
+    EXPECT_EQ(log.count("Portal activating"), 1);
+    const int opening = stepsPast(0.5f);
+    g.step(opening - 1);
+    EXPECT_EQ(game.portalState, kPortalActivating);
+    g.step();
+    EXPECT_EQ(game.portalState, kPortalOpen);
+    EXPECT_TRUE(game.portalFlash);
+    EXPECT_EQ(log.count("Portal active"), 1);
+
+    game.player.x = 240.0f;  // hitbox 240..250 reaches into the portal's 247..263
+    g.step();
+    ASSERT_EQ(game.mode, STAGE_COMPLETE);
+    EXPECT_TRUE(game.fadingOut);
+    EXPECT_TRUE(game.portalPull);
+    EXPECT_EQ(log.count("Stage 0 complete \u2014 progress saved"), 1);
+    const std::string save = readText("data/duvezu_rede.riv");
+    EXPECT_NE(save.find("STAGE 1\n"), std::string::npos);
+    EXPECT_NE(save.find("HIGHEST_STAGE 1\n"), std::string::npos);
+    EXPECT_NE(save.find("CONTINUES 5\n"), std::string::npos);
+
+    // The pull draws the player toward the portal's centre during the fade.
+    const float before = std::fabs(game.player.x + 5.0f - game.portalX);
+    g.step(20);
+    EXPECT_LT(std::fabs(game.player.x + 5.0f - game.portalX), before);
+    EXPECT_EQ(game.mode, STAGE_COMPLETE);
+
+    int n = 0;
+    while (game.mode == STAGE_COMPLETE && n < 200) {
+        g.step();
+        ++n;
+    }
+    EXPECT_EQ(game.mode, PLAYING);
+    EXPECT_EQ(game.stageIndex, 1);
+    EXPECT_TRUE(game.countdownActive);
+    EXPECT_FALSE(game.portalPull);
+    EXPECT_FLOAT_EQ(game.player.x, 50.0f);
+}
+
+TEST(GamePlay, ShardsNeededZeroOpensThePortalAtLoad) {
+    PlayGame g;
+    g.load(flatStage("SHARDS_NEEDED 0\nSHARD S1 300 190\n"));
+    EXPECT_EQ(g.game.portalState, kPortalOpen);
+    g.step(10);
+    EXPECT_EQ(g.game.portalState, kPortalOpen);
+    g.game.player.x = 500.0f;  // portal at (500, 190)
+    g.step();
+    EXPECT_EQ(g.game.mode, STAGE_COMPLETE);
+}
+
+TEST(GamePlay, DeathLeadsToTheContinuePromptOrGameOver) {
+    const struct {
+        int continues;
+        uint32_t mode;
+    } cases[] = {{1, DIED}, {0, GAME_OVER}};
+    for (const auto& c : cases) {
+        PlayGame g;
+        LogLines log;
+        g.load(flatStage(""));
+        g.game.continues = c.continues;
+        g.game.player.health = 0;
+        g.step();
+        EXPECT_EQ(g.game.mode, c.mode);
+        EXPECT_EQ(g.game.deaths, 1);
+        EXPECT_EQ(log.count("Death #1 (continues=" + std::to_string(c.continues) + ")"), 1);
+    }
+}
+
+TEST(GamePlay, FallingOutOfTheWorldKillsInOneStep) {
+    PlayGame g;
+    LogLines log;
+    g.load(flatStage(""));
+    g.game.player.invulnerableTimer = 3.0f;  // no shield against the fall
+    g.game.player.x = 1000.0f;               // past the floor's end
+    g.game.player.y = 2195.0f;
+    g.game.player.vy = 480.0f;
+    g.step();
+    EXPECT_EQ(g.game.player.health, 0);
+    EXPECT_EQ(g.game.mode, DIED);
+    EXPECT_EQ(log.count("FALL-OFF at y=2203"), 1);
+}
+
+TEST(GamePlay, TriggersFireTogetherAndTheLastSpeedWins) {
+    PlayGame g;
+    // Two timers that run out in the first step, and two position triggers
+    // whose areas end exactly on and just short of the player's centre (55, 191).
+    g.load(flatStage("DTRIG 0 0 1 0.01 0 1\nDTRIG 0 0 1 0.01 0 3\nDTRIG 105 191 0 0 0 4\nDTRIG 105.5 191 0 0 0 2\n"));
+    GameState& game = g.game;
+    ASSERT_EQ(game.demonTriggers.size(), 4u);
+    game.player.x = 50.0f;
+    game.player.y = 182.0f;
+    g.step();
+    EXPECT_EQ(game.demon.phase, DEMON_WARNING);
+    EXPECT_TRUE(game.demonTriggers[0].fired);
+    EXPECT_TRUE(game.demonTriggers[1].fired);
+    EXPECT_TRUE(game.demonTriggers[2].fired);
+    EXPECT_FALSE(game.demonTriggers[3].fired);
+    EXPECT_EQ(game.demon.scanSpeed, 180.0f);
+    EXPECT_TRUE(game.demon.scans);
+
+    // Triggers wait while the demon is out.
+    game.player.x = 55.5f;
+    g.step(10);
+    EXPECT_FALSE(game.demonTriggers[3].fired);
+}
+
+TEST(GamePlay, LevelZeroTriggerSweepsWithoutHurting) {
+    PlayGame g;
+    g.load(flatStage("DTRIG 0 0 1 0.01 0 0\n"));
+    g.step();
+    EXPECT_EQ(g.game.demon.scanSpeed, 0.0f);
+    EXPECT_FALSE(g.game.demon.scans);
+}
+
+namespace {
+
+struct CoverCase {
+    const char* name;
+    std::string records;
+    std::vector<std::string> rowsAbove;
+    bool crouch;
+    int health;
+};
+
+}  // namespace
+
+TEST(GamePlay, TheBeamMissesAPlayerInCover) {
+    const CoverCase cases[] = {
+        {"crouched behind a rock", "DECO rock 55 200 1\n", {}, true, 5},
+        {"crouched behind a bone pile", "DECO bone_pile 62 200 0\n", {}, true, 5},
+        {"standing behind a rock", "DECO rock 55 200 1\n", {}, false, 4},
+        {"crouched behind a torch", "DECO torch 55 200 1\n", {}, true, 4},
+        {"crouched in the open", "", {}, true, 4},
+        {"standing in a cover zone", "", {"______C"}, false, 5},
+    };
+    for (const CoverCase& c : cases) {
+        PlayGame g;
+        LogLines log;
+        // A timer that calls the demon at once, sweeping at the fastest level.
+        g.load(flatStage("DEMON_SCANS 1\nDTRIG 0 0 1 0.01 0 4\n" + c.records, 20, 80, c.rowsAbove));
+        GameState& game = g.game;
+        ASSERT_EQ(game.player.health, 5) << c.name;
+        game.frameInput.down = c.crouch;
+        bool ducked = false, hiddenSeen = false;
+        int n = 0;
+        while (game.demon.phase != DEMON_DEPARTING && n < 2000) {
+            g.step();
+            ducked = ducked || game.demonMusicDucked;
+            hiddenSeen = hiddenSeen || game.playerHidden;
+            ++n;
+        }
+        ASSERT_EQ(game.demon.phase, DEMON_DEPARTING) << c.name;
+        EXPECT_EQ(game.player.health, c.health) << c.name;
+        EXPECT_EQ(hiddenSeen, c.crouch && c.health == 5) << c.name;
+        EXPECT_TRUE(ducked) << c.name;
+        EXPECT_FALSE(game.demonMusicDucked) << c.name;
+        EXPECT_EQ(log.count("Demon \u2192 WARNING: ducking music to 25%"), 1) << c.name;
+        EXPECT_EQ(log.count("Demon \u2192 ARRIVAL"), 1) << c.name;
+        EXPECT_EQ(log.count("Demon \u2192 DEPARTING: restoring music"), 1) << c.name;
+    }
+}
+
+TEST(GamePlay, DemonStaysAwayFromStagesWithoutIt) {
+    PlayGame g;
+    g.load(flatStage(""));
+    g.game.demon.idleTime = 0.1f;
+    g.step(60);
+    EXPECT_EQ(g.game.demon.phase, DEMON_IDLE);
+    EXPECT_EQ(g.game.demon.timer, 0.0f);
+}
+
+TEST(GamePlay, PlacedBossEntersAfterItsDelay) {
+    PlayGame g;
+    g.load(flatStage("BOSS 3 0.5 4 3\n"));
+    GameState& game = g.game;
+    ASSERT_TRUE(game.boss.placed);
+    EXPECT_EQ(game.boss.maxHp, 3);
+    EXPECT_NE(game.boss.frames[0], nullptr);
+    int n = 0;
+    while (game.boss.state != BOSS_ACTIVE && n < 600) {
+        g.step();
+        ++n;
+    }
+    EXPECT_EQ(game.boss.state, BOSS_ACTIVE);
+    // Landing took some of the delay; entry mode 4 then lasts 1.5 s.
+    EXPECT_LE(n, stepsToReach(0.5f) + stepsPast(2.5f, 1.0f));
+
+    PlayGame none;
+    none.load(flatStage(""));
+    EXPECT_FALSE(none.game.boss.placed);
+    none.step(stepsPast(10.0f) + 10);
+    EXPECT_EQ(none.game.boss.state, BOSS_WAIT);
+}
+
+namespace {
+
+// An active boss on its floor and a player placed against it; one boss step.
+struct BossContact {
+    PlayGame g;
+    BossContact() {
+        g.load(flatStage("BOSS 0 0 0 3\n"));
+        Boss& boss = g.game.boss;
+        boss.state = BOSS_ACTIVE;
+        boss.x = 2000.0f;
+        boss.y = kBossFloorY;
+        boss.grounded = true;
+        boss.timer = 1.0f;  // between dashes
+        bossContactTimer() = 0.0f;
+    }
+    void touch(float feetBelowTop, float vy) {
+        Player& p = g.game.player;
+        p.x = g.game.boss.x + 30.0f;
+        p.y = g.game.boss.y + feetBelowTop - kPlayerHeight;
+        p.vy = vy;
+        p.invulnerableTimer = 0.0f;
+        g.game.updateBossStep(kStep);
+    }
+};
+
+}  // namespace
+
+TEST(GamePlay, BossIsStompedOnlyFromAboveWithinItsTopTenPixels) {
+    const struct {
+        float feet, vy;
+        bool stomp;
+    } cases[] = {
+        {0.5f, 200.0f, true}, {10.0f, 200.0f, true}, {11.0f, 200.0f, false}, {5.0f, 0.0f, false}, {5.0f, -50.0f, false},
+    };
+    for (const auto& c : cases) {
+        BossContact t;
+        const float y0 = t.g.game.boss.y + c.feet - kPlayerHeight;
+        t.touch(c.feet, c.vy);
+        const std::string what = std::to_string(c.feet) + "/" + std::to_string(c.vy);
+        if (c.stomp) {
+            EXPECT_EQ(t.g.game.boss.hp, 2) << what;
+            EXPECT_EQ(t.g.game.boss.state, BOSS_HURT) << what;
+            EXPECT_EQ(t.g.game.player.y, y0 - 8.0f) << what;
+            EXPECT_EQ(t.g.game.player.vy, 0.0f) << what;
+            EXPECT_EQ(t.g.game.player.health, 5) << what;
+        } else {
+            EXPECT_EQ(t.g.game.boss.hp, 3) << what;
+            EXPECT_EQ(t.g.game.player.health, 4) << what;  // the run's first touch hurts at once
+        }
+    }
+}
+
+TEST(GamePlay, TouchingTheBossHurtsEveryTwoSecondsAtMost) {
+    BossContact t;
+    t.touch(50.0f, 0.0f);
+    EXPECT_EQ(t.g.game.player.health, 4);
+    const int again = stepsToReach(2.0f);
+    for (int i = 1; i < again; ++i) t.touch(50.0f, 0.0f);
+    EXPECT_EQ(t.g.game.player.health, 4);
+    t.touch(50.0f, 0.0f);
+    EXPECT_EQ(t.g.game.player.health, 3);
+}
+
+TEST(GamePlay, BossFallsAfterItsHitPointsAndIsGone) {
+    BossContact t;
+    Boss& boss = t.g.game.boss;
+    int stomps = 0;
+    for (int i = 0; i < 2000 && boss.state != BOSS_GONE; ++i) {
+        if (boss.state == BOSS_ACTIVE && boss.invulnerable == 0) {
+            t.touch(2.0f, 200.0f);
+            if (boss.state != BOSS_ACTIVE) ++stomps;
+        } else {
+            t.g.game.player.x = 0.0f;  // stand clear while it recovers
+            t.g.game.updateBossStep(kStep);
+        }
+    }
+    EXPECT_EQ(stomps, 3);
+    EXPECT_EQ(boss.state, BOSS_GONE);
+    EXPECT_EQ(boss.hp, 0);
+    const float x = boss.x;
+    t.g.game.updateBossStep(kStep);
+    EXPECT_EQ(boss.x, x);
+}
+
+TEST(GamePlay, DemonLoopStopsOnDeathAndOnLeavingForTheMenu) {
+    const struct {
+        const char* name;
+        void (*leave)(GameState&, PlayGame&);
+    } cases[] = {
+        {"death", [](GameState& game, PlayGame& g) {
+             game.player.health = 0;
+             g.step();
+         }},
+        {"pause menu", [](GameState& game, PlayGame&) {
+             game.togglePause();
+             game.menuSelection = 3;  // MAIN MENU
+             game.activateMenuItem();
+         }},
+        {"settings opened from the pause menu", [](GameState& game, PlayGame&) {
+             game.togglePause();
+             game.menuSelection = 2;  // SETTINGS
+             game.activateMenuItem();
+             game.menuSelection = 4;  // BACK
+             game.activateMenuItem();
+         }},
+    };
+    for (const auto& c : cases) {
+        PlayGame g;
+        g.load(flatStage(""));
+        GameState& game = g.game;
+        game.audio.demonPlaying = true;  // as if the scan loop were sounding
+        game.audio.demonPos = 0;
+        c.leave(game, g);
+        EXPECT_NE(game.mode, PLAYING) << c.name;
+        EXPECT_FALSE(game.audio.demonPlaying) << c.name;
+        EXPECT_EQ(game.audio.demonPos, -1) << c.name;
+    }
+}
+
+TEST(GamePlay, StageClearOnlyFromPlayingWithoutAFade) {
+    PlayGame g;
+    g.load(flatStage(""));
+    GameState& game = g.game;
+    game.fadingOut = true;
+    game.stageComplete();
+    EXPECT_EQ(game.mode, PLAYING);
+    game.fadingOut = false;
+    game.togglePause();
+    game.stageComplete();
+    EXPECT_EQ(game.mode, PAUSED);
+    EXPECT_FALSE(std::filesystem::exists("data/duvezu_rede.riv"));
+    game.togglePause();
+    game.stageComplete();
+    EXPECT_EQ(game.mode, STAGE_COMPLETE);
+    EXPECT_FLOAT_EQ(game.fadeSpeed, 0.8f);
+    EXPECT_TRUE(std::filesystem::exists("data/duvezu_rede.riv"));
+}
+
+TEST(GamePlay, OnlyShardsCount) {
+    PlayGame g;
+    LogLines log;
+    g.load(flatStage("SHARDS_NEEDED 1\nSHARD S1 300 190\n"));
+    g.game.onCollected({kPickupScroll, 10.0f, 10.0f});
+    EXPECT_EQ(g.game.shardsCollected, 0);
+    g.game.onCollected({kPickupShard, 300.0f, 190.0f});
+    EXPECT_EQ(g.game.shardsCollected, 1);
+    EXPECT_EQ(log.count("Shard 1/1"), 1);
+}

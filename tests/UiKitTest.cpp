@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editor/LevelEditor.h"
+#include "editor/UiKit.h"
+#include "tests/support/Headless.h"
+
+using testsupport::HeadlessWindow;
+
+namespace {
+
+// A 1280x720 surface at scale 1, cleared to `clear`.
+struct Surface {
+    HeadlessWindow w{1280, 720};
+    explicit Surface(uint32_t clear = packColor(0, 0, 0)) {
+        SDL_RenderSetLogicalSize(w.renderer, 1280, 720);
+        SDL_SetRenderDrawColor(w.renderer, colorR(clear), colorG(clear), colorB(clear), 255);
+        SDL_RenderClear(w.renderer);
+    }
+    uint32_t at(int x, int y) const {
+        Uint32 p = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, &p, 4);
+        return p | 0xFF000000u;
+    }
+    std::vector<uint32_t> area(int x, int y, int width, int height) const {
+        std::vector<uint32_t> px(static_cast<size_t>(width * height));
+        const SDL_Rect r{x, y, width, height};
+        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, px.data(), width * 4);
+        return px;
+    }
+};
+
+}  // namespace
+
+TEST(UiKit, TextFoldsLowerCaseAndDrawsAStarForUnknownBytes) {
+    Surface s;
+    uiDrawText(s.w.renderer, "abc", 0, 0, uicolor::kText);
+    uiDrawText(s.w.renderer, "ABC", 0, 10, uicolor::kText);
+    EXPECT_EQ(s.area(0, 0, 18, 7), s.area(0, 10, 18, 7));
+    uiDrawText(s.w.renderer, "%~", 0, 20, uicolor::kText);
+    uiDrawText(s.w.renderer, "**", 0, 30, uicolor::kText);
+    EXPECT_EQ(s.area(0, 20, 12, 7), s.area(0, 30, 12, 7));
+    uiDrawText(s.w.renderer, "", 100, 100, uicolor::kText);
+    EXPECT_EQ(s.at(100, 100), packColor(0, 0, 0));
+    // Scale 2: the "I" stem (middle column, all seven rows) is 2 px wide.
+    uiDrawText(s.w.renderer, "I", 200, 200, uicolor::kText, 2);
+    EXPECT_EQ(s.at(204, 200), uicolor::kText);
+    EXPECT_EQ(s.at(205, 213), uicolor::kText);
+    EXPECT_EQ(s.at(206, 206), packColor(0, 0, 0));
+}
+
+TEST(UiKit, ButtonCentresItsLabel) {
+    Surface s;
+    uiDrawButton(s.w.renderer, 100, 100, 60, 26, "HELLO", false, packColor(255, 0, 0));
+    // "H" has a full first column: five characters in 60 px start 15 px in.
+    EXPECT_EQ(s.at(115, 109), uicolor::kText);
+    EXPECT_EQ(s.at(115, 115), uicolor::kText);
+    EXPECT_EQ(s.at(114, 112), uicolor::kPanel);
+    EXPECT_EQ(s.at(100, 100), uicolor::kEdge);
+}
+
+TEST(UiKit, DialogShadowBlendsAndBodyDoesNot) {
+    Surface s(packColor(255, 255, 255));
+    drawDialogFrame(s.w.renderer, 100, 100, 200, 100, "Title");
+    const uint32_t shadow = s.at(302, 150);
+    EXPECT_NEAR(colorR(shadow), 95, 2);  // white under black at alpha 160
+    EXPECT_EQ(s.at(150, 150), packColor(34, 18, 8));
+    EXPECT_EQ(s.at(102, 110), packColor(56, 26, 10));  // title bar
+}
+
+TEST(UiKit, LongValuesAreCut) {
+    EXPECT_EQ(infoLineText(std::string(36, 'a')), std::string(36, 'a'));
+    EXPECT_EQ(infoLineText(std::string(40, 'a')), std::string(34, 'a') + "..");
+    const std::string shown = counterFieldText("abcdefghijklmnopqrstuvwxyz0123", 200);
+    EXPECT_EQ(shown.size(), 26u);
+    EXPECT_EQ(shown, "..cdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(counterFieldText("short", 200), "short");
+}
+
+TEST(UiKit, TileColoursByCode) {
+    const struct {
+        int code;
+        uint32_t colour;
+    } cases[] = {{0, packColor(18, 8, 3)},   {1, packColor(96, 58, 34)},  {2, packColor(187, 128, 34)},
+                 {3, packColor(37, 114, 58)}, {4, packColor(102, 68, 170)}, {5, packColor(221, 68, 255)},
+                 {6, packColor(255, 68, 0)},  {7, packColor(136, 85, 24)},  {8, packColor(136, 85, 24)},
+                 {9, packColor(18, 8, 3)},   {255, packColor(18, 8, 3)}};
+    for (const auto& c : cases) EXPECT_EQ(tileColor(c.code), c.colour) << c.code;
+}
+
+TEST(ViewFrame, ContextMenuStaysOnScreen) {
+    Surface s;
+    LevelEditor editor(s.w.renderer, nullptr);
+    editor.menuOpen = true;
+    editor.menuKind = 0;  // scroll: two items
+    editor.menuX = 1200;
+    editor.menuY = 690;
+    editor.drawContextMenu();
+    EXPECT_EQ(s.at(1116, 680), packColor(153, 85, 34));  // left edge at 1116
+    EXPECT_EQ(s.at(1115, 680), packColor(0, 0, 0));
+    EXPECT_EQ(s.at(1130, 648), packColor(102, 60, 30));  // top edge at 692 - 44
+}
+
+TEST(ViewFrame, StatusLineShowsTheHoveredCell) {
+    Surface s;
+    LevelEditor editor(s.w.renderer, nullptr);
+    editor.hoverCol = 10;
+    editor.hoverRow = 20;
+    editor.setStatus("Saved: a.dat", true);
+    editor.drawStatusBar();
+    // The status text's first glyph "S" starts at (8, 706) in green.
+    EXPECT_EQ(s.at(9, 706), packColor(85, 255, 136));
+    // "  COL 10  ROW 20  (px 105,205)" is 30 characters, centred on 640.
+    const int start = 640 - 30 * 6 / 2;
+    EXPECT_EQ(s.at(start + 12, 707), packColor(170, 128, 80));  // "C", left column
+    editor.statusExpiresAt = 0;
+    editor.drawStatusBar();
+    EXPECT_EQ(s.at(9, 706), packColor(24, 10, 4));
+}
+
+TEST(ViewFrame, TopBarShowsNoFileWithoutMusicAndCutsLongNames) {
+    Surface s;
+    LevelEditor editor(s.w.renderer, nullptr);
+    editor.stage.music.clear();
+    editor.drawTopBar();
+    EXPECT_EQ(s.at(1172, 20), packColor(68, 56, 46));  // the NO FILE outline
+    editor.stage.music = std::string(29, 'm');
+    editor.drawTopBar();
+    EXPECT_EQ(s.at(1062 - 6 * 29, 20), packColor(20, 10, 4));  // name box for 29 characters
+    editor.stage.music = std::string(30, 'm');
+    editor.drawTopBar();
+    EXPECT_EQ(s.at(1062 - 6 * 29, 20), packColor(20, 10, 4));  // 27 + ".."
+    EXPECT_NE(s.at(1062 - 6 * 30, 20), packColor(20, 10, 4));
+}
+
+TEST(UiKit, CheckboxesAndToggleRowShowTheirState) {
+    Surface s;
+    drawCheckbox(s.w.renderer, 10, 10, true, false);
+    EXPECT_EQ(s.at(10, 10), uicolor::kEdge);
+    EXPECT_EQ(s.at(15, 20), uicolor::kTick);  // the tick's corner (x+5, y+10)
+    drawCheckbox(s.w.renderer, 40, 10, false, true);
+    EXPECT_EQ(s.at(40, 10), uicolor::kOrange);
+    EXPECT_EQ(s.at(45, 20), uicolor::kRaised);
+
+    drawToggleRow(s.w.renderer, 0, 0, 100, 100, 300, "Fireballs active", true, true);
+    EXPECT_EQ(s.at(100, 100), packColor(0, 120, 212));      // focused outline
+    EXPECT_EQ(s.at(320, 113), packColor(68, 204, 68));      // "E" of "Enabled" at x + w - 80
+    EXPECT_EQ(s.at(111, 114), packColor(0, 0, 0));          // the system box's black tick
+    drawToggleRow(s.w.renderer, 0, 0, 100, 200, 300, "Fireballs active", false, false);
+    EXPECT_EQ(s.at(100, 200), uicolor::kEdge);
+    EXPECT_EQ(s.at(320, 213), uicolor::kLabel);             // "D" of "Disabled"
+}
