@@ -48,6 +48,8 @@ void GameState::updatePlaying(float dt) {
 
     const PlayerInput input = countdownActive ? PlayerInput{} : frameInput;
     player.update(dt, input, tileMap);
+    // The player's collision knows only tiles: a platform rider stays on it.
+    holdRiderOnPlatforms(movingPlatforms, player, input, tileMap);
 
     // Falling out of the world is fatal whatever the invulnerability says.
     if (player.y > kFallOffY && player.health > 0) {

@@ -79,6 +79,8 @@ void GameState::loadStage(int index) {
 
     // Common tail.
     shardsCollected = 0;
+    // Lava never moves: the tiles that throw fireballs are listed once here.
+    lavaVents = gatherLavaVents(tileMap);
     movingPlatforms.clear();
     for (const MovingPlatformDef& def : stage.movingPlatforms) {
         MovingPlatform platform;

@@ -115,10 +115,11 @@ public:
     void startNewGame();
     void applyDifficulty();
 
-    // Enemies.cpp, Hazards.cpp: the enemy and hazard steps (placeholders in
-    // PlaceholdersGameplay.cpp until they land).
+    // Enemies.cpp: the enemy step and the enemy fireballs.
     void updateEnemies(float dt);
     void updateEnemyFireballs(float dt);
+
+    // Hazards.cpp: lava fireballs and tiles, lava zones, moving platforms.
     void updateLavaFireballs(float dt);
     void updateLavaZones(float dt);
     void updateMovingPlatforms(float dt);

@@ -1,17 +1,58 @@
 #pragma once
 
-// Placeholders until the lava hazards land.
+#include <cstdint>
+#include <vector>
+
+#include "core/StageData.h"
+#include "core/StageRuntime.h"
+
+class Player;
+struct PlayerInput;
+class TileMap;
+
+// A small ball of lava thrown up from a lava tile; (x, y) is its centre.
 struct LavaFireball {
     float x = 0.0f, y = 0.0f;
-    float vx = 0.0f, vy = 0.0f;
-    float elapsed = 0.0f;
-    float duration = 0.0f;
+    float vx = 0.0f, vy = 0.0f;  // px/s
+    float elapsed = 0.0f;        // s since it was thrown
+    float duration = 0.0f;       // s it lives
     float extra = 20.0f;
     bool active = false;
-    int size = 4;
-    int direction = 0;
+    int32_t size = 4;
+    int32_t direction = 0;
 };
 
+// A lava tile that throws fireballs, by grid position. Lava never moves, so
+// the stage load gathers them once, in row-major order.
 struct LavaVent {
-    float x = 0.0f, y = 0.0f;
+    int32_t col = 0, row = 0;
 };
+
+constexpr int kMaxLavaFireballs = 32;
+
+// Every lava tile (code 6) of the map, row by row, left to right.
+std::vector<LavaVent> gatherLavaVents(const TileMap& map);
+
+// The running records of a stage's lava zone and moving platform.
+LavaZoneState makeLavaZoneState(const LavaZone& zone);
+MovingPlatform makeMovingPlatform(const MovingPlatformDef& def);
+
+// Throws, moves and removes lava fireballs (at most 32 alive), then hurts the
+// player touching a lava tile. `spawnTimer` is the stage's spawn tick clock.
+void updateLavaFireballs(std::vector<LavaFireball>& fireballs, float& spawnTimer,
+                         const std::vector<LavaVent>& vents, Player& player, const TileMap& map, float dt);
+
+// Floods the active lava zones along their paths and hurts the player in the
+// flooded part (one shared 1.5 s cooldown for all zones).
+void updateLavaZones(std::vector<LavaZoneState>& zones, Player& player, float dt);
+
+// Moves the platforms between their two points and carries a player standing
+// on one. Runs before the player's own update; a carried player counts as on
+// the ground, so he can jump off.
+void updateMovingPlatforms(std::vector<MovingPlatform>& platforms, Player& player, float dt);
+
+// After the player's own update, which knows only the tile map: a rider still
+// on the platform that carried him stays on its top, on the ground, and is
+// shown standing, walking, running, crouching or hiding instead of falling.
+void holdRiderOnPlatforms(const std::vector<MovingPlatform>& platforms, Player& player, const PlayerInput& input,
+                          const TileMap& map);
