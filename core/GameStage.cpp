@@ -81,6 +81,9 @@ void GameState::loadStage(int index) {
     shardsCollected = 0;
     // Lava never moves: the tiles that throw fireballs are listed once here.
     lavaVents = gatherLavaVents(tileMap);
+    // Fireballs in flight belong to the stage that threw them.
+    lavaFireballs.clear();
+    lavaSpawnTimer = 0.0f;
     movingPlatforms.clear();
     for (const MovingPlatformDef& def : stage.movingPlatforms) {
         MovingPlatform platform;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/AudioTestSounds.h"
+#include "tests/support/GameCapture.h"
 #include "tests/support/Headless.h"
 
 namespace fs = std::filesystem;
@@ -25,25 +26,9 @@ TEST(AudioCapture, SplashSoundIsHeardInTheGamesOutput) {
     // A silent start-up song keeps the synthesiser out of the measurement.
     testsupport::writeFile("data/music/level1_s1.mus", "# silent\n");
 
-    // The disk driver with no delay mixes far faster than real time. Once the
-    // game has started its splash sound, let a further 2.5 s of output reach
-    // the file, then send SIGTERM: SDL turns it into a quit event and the game
-    // shuts down normally. The file is capped at 256 MiB and the game is
-    // killed if it does not end, so a fault cannot fill the disk or hang.
+    // Once the game has started its splash sound, 2.5 s more of its output.
     const fs::path capture = dir.path / "capture.raw";
-    const std::string command =
-        "cd '" + dir.path.string() + "' && export SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=0 SDL_DISKAUDIOFILE='" +
-        capture.string() + "' SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software; ( ulimit -f 262144; exec '" +
-        binary.string() +
-        "' ) > game.log 2>&1 & pid=$!; "
-        "for i in $(seq 600); do grep -q 'Audio: OK$' game.log && break; sleep 0.05; done; "
-        "start=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
-        "for i in $(seq 600); do now=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
-        "[ \"$now\" -gt $((start + 441000)) ] && break; sleep 0.05; done; "
-        "kill -TERM $pid; "
-        "for i in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
-        "kill -KILL $pid 2>/dev/null; wait $pid";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(testsupport::runGameCapturingAudio(dir.path, 441000), 0);
 
     std::ifstream in(capture, std::ios::binary);
     ASSERT_TRUE(in);

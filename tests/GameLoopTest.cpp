@@ -63,6 +63,25 @@ TEST(GameLoop, SplashEndsAfterHalfSecondWithoutMusic) {
     EXPECT_EQ(game.mode, TITLE);
 }
 
+TEST(GameLoop, SplashWithALongSoundEndsAfterEightSeconds) {
+    HeadlessWindow w;
+    GameState game(w.window, w.renderer);
+    {
+        // A splash sound far longer than the screen may last.
+        AudioSystem::Lock lock(game.audio);
+        game.audio.musicPcm.assign(44100 * 2 * 20, 0);
+        game.audio.musicPos = 0;
+        game.audio.musicLoopStart = -1;
+        game.audio.musicPlaying = true;
+    }
+    ASSERT_TRUE(game.audio.isMusicPlaying());
+    const int steps = stepsPast(8.0f);
+    for (int i = 0; i < steps - 1; ++i) game.update(kStep);
+    EXPECT_EQ(game.mode, SPLASH);
+    game.update(kStep);
+    EXPECT_EQ(game.mode, TITLE);
+}
+
 TEST(GameLoop, IntroCarriesOvershootButNeverSkipsTwoScenes) {
     HeadlessWindow w;
     GameState game(w.window, w.renderer);

@@ -140,6 +140,8 @@ TEST(StageLoad, MissingFileAfterAFileStageLeavesNoStaleLists) {
     game.loadStage(0);
     ASSERT_FALSE(game.enemies.empty());
     fs::remove("data/1-1.dat");
+    game.lavaFireballs.push_back(LavaFireball{});  // one still in flight from the last stage
+    game.lavaSpawnTimer = 0.04f;
 
     LogCapture log;
     game.loadStage(0);
@@ -153,6 +155,8 @@ TEST(StageLoad, MissingFileAfterAFileStageLeavesNoStaleLists) {
     EXPECT_TRUE(game.enemies.empty());
     EXPECT_TRUE(game.enemyFireballs.empty());
     EXPECT_TRUE(game.movingPlatforms.empty());
+    EXPECT_TRUE(game.lavaFireballs.empty());
+    EXPECT_FLOAT_EQ(game.lavaSpawnTimer, 0.0f);
     EXPECT_EQ(game.stageName, "Descent");
     EXPECT_FALSE(game.demonEnabled);
     EXPECT_EQ(game.stageShards.size(), 4u);

@@ -10,6 +10,7 @@
 #include "audio/Sequencer.h"
 #include "audio/SongFile.h"
 #include "audio/Synth.h"
+#include "tests/support/GameCapture.h"
 #include "tests/support/Headless.h"
 
 namespace fs = std::filesystem;
@@ -24,23 +25,9 @@ TEST(StartUpSong, WholeGameCaptureIsLevel1S1) {
     fs::create_directories("data/music");
     fs::copy_file(DREVIN_SOURCE_DIR "/data/music/level1_s1.mus", "data/music/level1_s1.mus");
 
-    // The disk driver with no delay mixes far faster than real time: once the
-    // game is up, let about 5 s of output reach the file and stop the game with
-    // SIGTERM. The file is capped at 256 MiB and the game killed if it hangs.
+    // About 5 s of the game's output once it is up.
     const fs::path capture = dir.path / "capture.raw";
-    const std::string command =
-        "cd '" + dir.path.string() + "' && export SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=0 SDL_DISKAUDIOFILE='" +
-        capture.string() + "' SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software; ( ulimit -f 262144; exec '" +
-        binary.string() +
-        "' ) > game.log 2>&1 & pid=$!; "
-        "for i in $(seq 600); do grep -q 'Audio: OK$' game.log && break; sleep 0.05; done; "
-        "start=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
-        "for i in $(seq 600); do now=$(stat -c %s capture.raw 2>/dev/null || echo 0); "
-        "[ \"$now\" -gt $((start + 882000)) ] && break; sleep 0.05; done; "
-        "kill -TERM $pid; "
-        "for i in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
-        "kill -KILL $pid 2>/dev/null; wait $pid";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(testsupport::runGameCapturingAudio(dir.path, 882000), 0);
 
     std::ifstream in(capture, std::ios::binary);
     ASSERT_TRUE(in);
