@@ -10,24 +10,15 @@
 
 #include <cstdlib>
 
+#include "bench/BenchGame.h"
 #include "bench/DrawCallCounter.h"
 #include "core/GameState.h"
 #include "render/DecorationShapes.h"
 
 namespace {
 
-struct Scene {
+struct Scene : BenchGame {
     Scene() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-        window = SDL_CreateWindow("Drevin bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        game = new GameState(window, renderer);
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
-        SDL_SetRenderTarget(renderer, target);
-        SDL_RenderSetLogicalSize(renderer, 320, 180);
         fill();
     }
 
@@ -160,10 +151,6 @@ struct Scene {
         return drawCallCount() - before;
     }
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;
-    GameState* game = nullptr;
 };
 
 Scene& scene() {

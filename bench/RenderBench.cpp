@@ -9,24 +9,15 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "bench/BenchGame.h"
 #include "bench/DrawCallCounter.h"
 #include "core/GameState.h"
 
 namespace {
 
 // One headless game drawing into a 320x180 target with the software renderer.
-struct Scene {
+struct Scene : BenchGame {
     Scene() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-        window = SDL_CreateWindow("Drevin bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        game = new GameState(window, renderer);
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
-        SDL_SetRenderTarget(renderer, target);
-        SDL_RenderSetLogicalSize(renderer, 320, 180);
         findBusiestView();
     }
 
@@ -82,10 +73,6 @@ struct Scene {
         stage = bestStage;
     }
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;
-    GameState* game = nullptr;  // kept for the whole run
     int stage = 0;
 };
 
