@@ -29,12 +29,13 @@ void drawGoomba(const EnemyPaint& p) {
     enemySetColour(p, 255, 153, 68);
     enemyFillRect(p, 3, 1, 2, 2);
     enemyFillRect(p, W - 4, 1, 2, 2);
-    // One eye, mirrored with the rest of the body by the facing.
+    // One eye on the front: drawn at the right-facing front and mirrored with
+    // the rest of the body, so the figure always looks the way it walks.
     enemySetColour(p, 255, 255, 255);
-    enemyFillRect(p, 2, 6, 3, 3);
+    enemyFillRect(p, W - 5, 6, 3, 3);
     enemySetColour(p, 34, 0, 0);
-    enemyFillRect(p, 3, 7, 2, 2);
+    enemyFillRect(p, W - 4, 7, 2, 2);
     enemySetColour(p, 255, 255, 255);
-    enemyFillRect(p, 3, 7, 1, 1);
+    enemyFillRect(p, W - 4, 7, 1, 1);
     enemyOutline(p);
 }

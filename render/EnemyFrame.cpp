@@ -309,10 +309,12 @@ void drawFallbackFigure(const EnemyPaint& p) {
     enemySetColour(p, p.R, p.G, p.B);
     enemyFillRect(p, 0, 0, p.W, p.H);
     enemyOutline(p);
+    // The eye sits on the front (right when facing right) and is mirrored
+    // with the body, so the figure looks the way it moves.
     enemySetColour(p, 255, 255, 204);
-    enemyFillRect(p, 2, 3, 3, 2);
+    enemyFillRect(p, p.W - 5, 3, 3, 2);
     enemySetColour(p, 17, 0, 0);
-    enemyFillRect(p, 3, 3, 1, 1);
+    enemyFillRect(p, p.W - 4, 3, 1, 1);
     enemyFeet(p, 0);
 }
 

@@ -102,14 +102,16 @@ TEST(EnemyFrame, StandInTakesTheTypeColourAndFacing) {
     Enemy e = enemyOf(5, 100.0f, 100.0f);  // a Bat, 12x8
     s.draw(e);
     EXPECT_EQ(s.canvas.at(106, 105), rgbOf(34, 34, 68));
-    EXPECT_EQ(s.canvas.at(102, 103), rgbOf(255, 255, 204));  // eye at local x 2
-    EXPECT_EQ(s.canvas.at(103, 103), rgbOf(17, 0, 0));
-    s.canvas.clear(0, 0, 0);
-    e.facingLeft = true;  // the eye moves to sx + W - 5 with the rest of the figure
-    s.draw(e);
+    // Facing right the eye is on the right (front) side, at local x W - 5.
     EXPECT_EQ(s.canvas.at(107, 103), rgbOf(255, 255, 204));
     EXPECT_EQ(s.canvas.at(108, 103), rgbOf(17, 0, 0));
     EXPECT_EQ(s.canvas.at(102, 103), rgbOf(34, 34, 68));
+    s.canvas.clear(0, 0, 0);
+    e.facingLeft = true;  // mirrored with the body: the eye leads on the left
+    s.draw(e);
+    EXPECT_EQ(s.canvas.at(102, 103), rgbOf(255, 255, 204));
+    EXPECT_EQ(s.canvas.at(103, 103), rgbOf(17, 0, 0));
+    EXPECT_EQ(s.canvas.at(107, 103), rgbOf(34, 34, 68));
 }
 
 TEST(EnemyFrame, GoombaLayout) {
@@ -118,7 +120,14 @@ TEST(EnemyFrame, GoombaLayout) {
     s.draw(g);
     EXPECT_EQ(s.canvas.at(103, 59), rgbOf(204, 136, 51));  // lit half of the body
     EXPECT_EQ(s.canvas.at(108, 59), rgbOf(238, 170, 85));  // highlight
-    EXPECT_EQ(s.canvas.at(102, 56), rgbOf(255, 255, 255));  // eye
+    EXPECT_EQ(s.canvas.at(107, 56), rgbOf(255, 255, 255));  // eye on the front (right) side
+    g.facingLeft = true;
+    s.canvas.clear(0, 0, 0);
+    s.draw(g);
+    EXPECT_EQ(s.canvas.at(104, 56), rgbOf(255, 255, 255));  // mirrored: leading on the left
+    g.facingLeft = false;
+    s.canvas.clear(0, 0, 0);
+    s.draw(g);
     EXPECT_EQ(s.canvas.at(100, 50), rgbOf(56, 34, 11));  // outline, a third of the colour
     EXPECT_EQ(s.canvas.changedAll(), s.canvas.changedIn(100, 50, 112, 64));
 }
