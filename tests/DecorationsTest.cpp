@@ -5,7 +5,7 @@
 #include "core/GameState.h"
 #include "render/DecorationShapes.h"
 #include "render/WorldDraw.h"
-#include "tests/DrawCanvas.h"
+#include "tests/RenderTarget.h"
 #include "tests/support/Headless.h"
 
 using testsupport::HeadlessWindow;
@@ -30,7 +30,7 @@ Decoration deco(const std::string& kind, float x, float y, bool behind = true) {
 // and none outside its extent.
 TEST(Decorations, EveryKindStaysInsideItsExtent) {
     HeadlessWindow w;
-    DrawCanvas canvas{w.renderer, kBack, kBack, kBack};
+    RenderTarget canvas{w.renderer, kBack, kBack, kBack};
     ASSERT_EQ(kDecorationKindCount, 58);
     for (const DecorationShape& shape : kDecorationShapes) {
         for (uint32_t ms : {0u, 377u, 1250u, 2999u, 61234u}) {
@@ -47,7 +47,7 @@ TEST(Decorations, EveryKindStaysInsideItsExtent) {
 
 TEST(Decorations, NamesMatchExactly) {
     HeadlessWindow w;
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
     for (const char* name : {"Rock", "rock ", " rock", "", "rocks", "ROCK_LARGE"}) {
         EXPECT_FALSE(drawDecorationKind(w.renderer, name, 160, 90, 0)) << name;
         EXPECT_EQ(findDecorationShape(name), nullptr) << name;
@@ -59,7 +59,7 @@ TEST(Decorations, NamesMatchExactly) {
 
 TEST(Decorations, LayerAndAnchorCulling) {
     HeadlessWindow w;
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
     // "banner" reaches 17 px right of its anchor.
     std::vector<Decoration> list = {deco("banner", 100.0f, 100.0f, false), deco("banner", -33.0f, 60.0f),
                                     deco("banner", -32.0f, 140.0f)};
@@ -74,7 +74,7 @@ TEST(Decorations, LayerAndAnchorCulling) {
 
 TEST(Decorations, DarkSkyStarsRepeatOnEveryPatch) {
     HeadlessWindow w;
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
     drawDecorationKind(w.renderer, "bg_dark_sky", 60, 60, 0);
     drawDecorationKind(w.renderer, "bg_dark_sky", 200, 100, 99999);
     canvas.read();
@@ -82,7 +82,7 @@ TEST(Decorations, DarkSkyStarsRepeatOnEveryPatch) {
     for (int dy = -20; dy <= 20; ++dy)
         for (int dx = -20; dx <= 20; ++dx) {
             EXPECT_EQ(canvas.at(60 + dx, 60 + dy), canvas.at(200 + dx, 100 + dy));
-            stars += canvas.at(60 + dx, 60 + dy) == rgbOf(255, 255, 204) ? 1 : 0;
+            stars += canvas.at(60 + dx, 60 + dy) == rgb(255, 255, 204) ? 1 : 0;
         }
     EXPECT_GE(stars, 6);  // eight stars, two may share a pixel
 }
@@ -90,7 +90,7 @@ TEST(Decorations, DarkSkyStarsRepeatOnEveryPatch) {
 TEST(Decorations, OnlyTheHidingRockGlows) {
     HeadlessWindow w;
     GameState game(w.window, w.renderer);
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
     game.camera.x = game.camera.y = 0.0f;
     game.decorations = {deco("rock_large", 60.0f, 120.0f), deco("rock_large", 200.0f, 120.0f)};
     game.player.x = 195.0f;
@@ -113,12 +113,12 @@ TEST(Decorations, OnlyTheHidingRockGlows) {
 
 TEST(Decorations, PulsingKindsBlend) {
     HeadlessWindow w;
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
     // The frost rune's alpha swings between 160 and 220: over black it is
     // never the full rune colour.
     drawDecorationKind(w.renderer, "frost_glyph", 160, 90, 0);
     canvas.read();
     const uint32_t rune = canvas.at(160, 88);
-    EXPECT_NE(rune, rgbOf(136, 204, 255));
-    EXPECT_NE(rune, rgbOf(102, 153, 187));
+    EXPECT_NE(rune, rgb(136, 204, 255));
+    EXPECT_NE(rune, rgb(102, 153, 187));
 }

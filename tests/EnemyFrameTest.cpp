@@ -3,7 +3,7 @@
 #include "core/Enemies.h"
 #include "render/EnemyPaint.h"
 #include "render/WorldDraw.h"
-#include "tests/DrawCanvas.h"
+#include "tests/RenderTarget.h"
 #include "tests/support/Headless.h"
 
 using testsupport::HeadlessWindow;
@@ -25,7 +25,7 @@ Enemy enemyOf(int type, float x, float y, int hp = 1, bool stompable = true) {
 
 struct Scene {
     HeadlessWindow w;
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
     void draw(const Enemy& e, float t = 0.0f) {
         drawEnemy(w.renderer, e, 0.0f, 0.0f, t);
         canvas.read();
@@ -72,7 +72,7 @@ TEST(EnemyFrame, HpBarHiddenAtOneFullAtTwo) {
     s.canvas.clear(0, 0, 0);
     crab.hp = 2;
     s.draw(crab);
-    for (int x = 99; x <= 114; ++x) EXPECT_EQ(s.canvas.at(x, 97), rgbOf(204, 68, 68)) << x;
+    for (int x = 99; x <= 114; ++x) EXPECT_EQ(s.canvas.at(x, 97), rgb(204, 68, 68)) << x;
     EXPECT_FALSE(s.canvas.changed(98, 97));
     EXPECT_FALSE(s.canvas.changed(115, 97));
 }
@@ -82,9 +82,9 @@ TEST(EnemyFrame, HpBarOfAFacingLeftEnemyGrowsFromTheRight) {
     Enemy armour = enemyOf(10, 100.0f, 100.0f, 2);  // 14 wide, three hit points: 16 * 2 / 3 = 10 px
     armour.facingLeft = true;
     s.draw(armour);
-    EXPECT_EQ(s.canvas.at(114, 97), rgbOf(136, 136, 136));
-    EXPECT_EQ(s.canvas.at(105, 97), rgbOf(136, 136, 136));
-    EXPECT_EQ(s.canvas.at(104, 97), rgbOf(34, 0, 0));
+    EXPECT_EQ(s.canvas.at(114, 97), rgb(136, 136, 136));
+    EXPECT_EQ(s.canvas.at(105, 97), rgb(136, 136, 136));
+    EXPECT_EQ(s.canvas.at(104, 97), rgb(34, 0, 0));
 }
 
 TEST(EnemyFrame, TypesOutsideTheTableDrawTheStandIn) {
@@ -92,7 +92,7 @@ TEST(EnemyFrame, TypesOutsideTheTableDrawTheStandIn) {
     for (int type : {80, -1, 1000000}) {
         s.canvas.clear(0, 0, 0);
         s.draw(enemyOf(type, 100.0f, 100.0f, 5));
-        EXPECT_EQ(s.canvas.at(106, 108), rgbOf(128, 128, 128)) << type;
+        EXPECT_EQ(s.canvas.at(106, 108), rgb(128, 128, 128)) << type;
         EXPECT_EQ(s.canvas.changedIn(0, 0, 320, 100), 0) << "no HP bar for type " << type;
     }
 }
@@ -101,34 +101,34 @@ TEST(EnemyFrame, StandInTakesTheTypeColourAndFacing) {
     Scene s;
     Enemy e = enemyOf(5, 100.0f, 100.0f);  // a Bat, 12x8
     s.draw(e);
-    EXPECT_EQ(s.canvas.at(106, 105), rgbOf(34, 34, 68));
+    EXPECT_EQ(s.canvas.at(106, 105), rgb(34, 34, 68));
     // Facing right the eye is on the right (front) side, at local x W - 5.
-    EXPECT_EQ(s.canvas.at(107, 103), rgbOf(255, 255, 204));
-    EXPECT_EQ(s.canvas.at(108, 103), rgbOf(17, 0, 0));
-    EXPECT_EQ(s.canvas.at(102, 103), rgbOf(34, 34, 68));
+    EXPECT_EQ(s.canvas.at(107, 103), rgb(255, 255, 204));
+    EXPECT_EQ(s.canvas.at(108, 103), rgb(17, 0, 0));
+    EXPECT_EQ(s.canvas.at(102, 103), rgb(34, 34, 68));
     s.canvas.clear(0, 0, 0);
     e.facingLeft = true;  // mirrored with the body: the eye leads on the left
     s.draw(e);
-    EXPECT_EQ(s.canvas.at(102, 103), rgbOf(255, 255, 204));
-    EXPECT_EQ(s.canvas.at(103, 103), rgbOf(17, 0, 0));
-    EXPECT_EQ(s.canvas.at(107, 103), rgbOf(34, 34, 68));
+    EXPECT_EQ(s.canvas.at(102, 103), rgb(255, 255, 204));
+    EXPECT_EQ(s.canvas.at(103, 103), rgb(17, 0, 0));
+    EXPECT_EQ(s.canvas.at(107, 103), rgb(34, 34, 68));
 }
 
 TEST(EnemyFrame, GoombaLayout) {
     Scene s;
     Enemy g = enemyOf(0, 100.0f, 50.0f);
     s.draw(g);
-    EXPECT_EQ(s.canvas.at(103, 59), rgbOf(204, 136, 51));  // lit half of the body
-    EXPECT_EQ(s.canvas.at(108, 59), rgbOf(238, 170, 85));  // highlight
-    EXPECT_EQ(s.canvas.at(107, 56), rgbOf(255, 255, 255));  // eye on the front (right) side
+    EXPECT_EQ(s.canvas.at(103, 59), rgb(204, 136, 51));  // lit half of the body
+    EXPECT_EQ(s.canvas.at(108, 59), rgb(238, 170, 85));  // highlight
+    EXPECT_EQ(s.canvas.at(107, 56), rgb(255, 255, 255));  // eye on the front (right) side
     g.facingLeft = true;
     s.canvas.clear(0, 0, 0);
     s.draw(g);
-    EXPECT_EQ(s.canvas.at(104, 56), rgbOf(255, 255, 255));  // mirrored: leading on the left
+    EXPECT_EQ(s.canvas.at(104, 56), rgb(255, 255, 255));  // mirrored: leading on the left
     g.facingLeft = false;
     s.canvas.clear(0, 0, 0);
     s.draw(g);
-    EXPECT_EQ(s.canvas.at(100, 50), rgbOf(56, 34, 11));  // outline, a third of the colour
+    EXPECT_EQ(s.canvas.at(100, 50), rgb(56, 34, 11));  // outline, a third of the colour
     EXPECT_EQ(s.canvas.changedAll(), s.canvas.changedIn(100, 50, 112, 64));
 }
 
@@ -139,7 +139,7 @@ TEST(EnemyFrame, TotalEntropyOuterSquareAtTimeZero) {
     const uint32_t c = s.canvas.at(100, 101);
     EXPECT_NEAR(int(c >> 16), 128 * 120 / 255, 1);
     EXPECT_NEAR(int((c >> 8) & 255), 75 * 120 / 255, 1);
-    EXPECT_EQ(s.canvas.at(104, 105), rgbOf(255, 255, 255));  // the core
+    EXPECT_EQ(s.canvas.at(104, 105), rgb(255, 255, 255));  // the core
     EXPECT_EQ(s.canvas.changedAll(), 64);
 }
 
@@ -163,7 +163,7 @@ TEST(EnemyFrame, VanishingAndLeavingDrawOnlyTheirEffect) {
     e.vanishTimer = 0.6f;
     s.draw(e);
     EXPECT_GT(s.canvas.changedAll(), 0);
-    EXPECT_FALSE(s.canvas.at(152, 86) == rgbOf(255, 255, 255));  // no Goomba eye
+    EXPECT_FALSE(s.canvas.at(152, 86) == rgb(255, 255, 255));  // no Goomba eye
     s.canvas.clear(0, 0, 0);
     e.vanishing = false;
     e.despawning = true;

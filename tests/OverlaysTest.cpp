@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/GameState.h"
-#include "tests/DrawCanvas.h"
+#include "tests/RenderTarget.h"
 #include "tests/support/Headless.h"
 
 using testsupport::HeadlessWindow;
@@ -16,10 +16,10 @@ namespace {
 struct Scene {
     HeadlessWindow w;
     GameState game{w.window, w.renderer};
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
 };
 
-constexpr uint32_t kBoxEdge = rgbOf(170, 119, 34);
+constexpr uint32_t kBoxEdge = rgb(170, 119, 34);
 
 }  // namespace
 
@@ -70,7 +70,7 @@ TEST(Overlays, CountdownZeroShowsGreenGo) {
     int inside = 0, outside = 0;
     for (int y = 76; y < 104; ++y)
         for (int x = 0; x < 320; ++x) {
-            const bool go = s.canvas.at(x, y) == rgbOf(34, 255, 68);
+            const bool go = s.canvas.at(x, y) == rgb(34, 255, 68);
             if (x >= 136 && x < 184) inside += go ? 1 : 0;
             else outside += go ? 1 : 0;
         }
@@ -83,7 +83,7 @@ TEST(Overlays, CountdownZeroShowsGreenGo) {
     s.canvas.read();
     int red = 0;
     for (int y = 76; y < 104; ++y)
-        for (int x = 148; x < 172; ++x) red += s.canvas.at(x, y) == rgbOf(255, 34, 34) ? 1 : 0;
+        for (int x = 148; x < 172; ++x) red += s.canvas.at(x, y) == rgb(255, 34, 34) ? 1 : 0;
     EXPECT_GT(red, 10);
 }
 
@@ -95,8 +95,8 @@ TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {
     s.game.renderCapturedPrompt();
     s.game.renderCapturedMap();
     s.canvas.read();
-    EXPECT_EQ(s.canvas.at(161, 91), rgbOf(255, 0, 0));  // the player at the centre
-    EXPECT_EQ(s.canvas.at(112, 12), rgbOf(204, 0, 0));  // the title's first column
+    EXPECT_EQ(s.canvas.at(161, 91), rgb(255, 0, 0));  // the player at the centre
+    EXPECT_EQ(s.canvas.at(112, 12), rgb(204, 0, 0));  // the title's first column
 
     // Near the stage's corner the map stops at its edge.
     s.canvas.clear(0, 0, 0);
@@ -104,7 +104,7 @@ TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {
     s.game.player.y = 30.0f;
     s.game.renderCapturedMap();
     s.canvas.read();
-    EXPECT_EQ(s.canvas.at(13, 19), rgbOf(255, 0, 0));
+    EXPECT_EQ(s.canvas.at(13, 19), rgb(255, 0, 0));
 }
 
 TEST(Overlays, BannerFlashThenText) {
@@ -150,7 +150,7 @@ TEST(Overlays, UnnamedStageTakesTheBuiltInName) {
         int left = 320, right = -1;
         for (int y = 48; y < 62; ++y)
             for (int x = 0; x < 320; ++x)
-                if (s.canvas.at(x, y) == rgbOf(255, 170, 68)) {
+                if (s.canvas.at(x, y) == rgb(255, 170, 68)) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }

@@ -6,13 +6,14 @@
 #include <vector>
 
 // A 320x180 target texture on a headless software renderer; the logical size
-// maps one logical pixel to one target pixel. Pixels read back as ARGB words.
+// maps one logical pixel to one target pixel. Pixels read back as 0xRRGGBB;
+// the last clear colour is the background that `changed` compares against.
 struct RenderTarget {
-    explicit RenderTarget(SDL_Renderer* r) : renderer(r) {
+    explicit RenderTarget(SDL_Renderer* r, uint8_t red = 0, uint8_t green = 0, uint8_t blue = 0) : renderer(r) {
         texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
         SDL_SetRenderTarget(r, texture);
         SDL_RenderSetLogicalSize(r, 320, 180);
-        clear(0, 0, 0);
+        clear(red, green, blue);
     }
     ~RenderTarget() {
         SDL_SetRenderTarget(renderer, nullptr);
@@ -22,6 +23,7 @@ struct RenderTarget {
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     void clear(uint8_t r, uint8_t g, uint8_t b) {
+        background = (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, r, g, b, 255);
         SDL_RenderClear(renderer);
@@ -33,9 +35,19 @@ struct RenderTarget {
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4);
     }
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * 320 + x)] & 0xFFFFFFu; }
+    bool changed(int x, int y) const { return at(x, y) != background; }
+    // Pixels that differ from the background inside [x0, x1) x [y0, y1).
+    int changedIn(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0 < 0 ? 0 : y0; y < y1 && y < 180; ++y)
+            for (int x = x0 < 0 ? 0 : x0; x < x1 && x < 320; ++x) n += changed(x, y) ? 1 : 0;
+        return n;
+    }
+    int changedAll() const { return changedIn(0, 0, 320, 180); }
 
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    uint32_t background = 0;
     std::vector<uint32_t> pixels;
 };
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "tests/DrawCanvas.h"
+#include "tests/RenderTarget.h"
 #include "tests/support/Headless.h"
 
 using testsupport::HeadlessWindow;
@@ -13,7 +13,7 @@ namespace {
 struct Scene {
     HeadlessWindow w;
     GameState game{w.window, w.renderer};
-    DrawCanvas canvas{w.renderer};
+    RenderTarget canvas{w.renderer};
     Scene() {
         game.camera.x = 0.0f;
         game.camera.y = 0.0f;
@@ -47,10 +47,10 @@ TEST(WorldObjects, ThreeTilePlatformIsA30By10Bar) {
     s.canvas.read();
     EXPECT_EQ(s.canvas.changedAll(), 300);
     EXPECT_EQ(s.canvas.changedIn(100, 60, 130, 70), 300);
-    EXPECT_EQ(s.canvas.at(110, 60), rgbOf(238, 170, 68));  // lit top edge
-    EXPECT_EQ(s.canvas.at(110, 64), rgbOf(187, 128, 34));
-    EXPECT_EQ(s.canvas.at(110, 69), rgbOf(102, 64, 16));  // shaded bottom edge
-    EXPECT_EQ(s.canvas.at(115, 61), rgbOf(187, 128, 34));  // no chevron going back
+    EXPECT_EQ(s.canvas.at(110, 60), rgb(238, 170, 68));  // lit top edge
+    EXPECT_EQ(s.canvas.at(110, 64), rgb(187, 128, 34));
+    EXPECT_EQ(s.canvas.at(110, 69), rgb(102, 64, 16));  // shaded bottom edge
+    EXPECT_EQ(s.canvas.at(115, 61), rgb(187, 128, 34));  // no chevron going back
 }
 
 TEST(WorldObjects, PlatformHeadingOutShowsChevron) {
@@ -58,7 +58,7 @@ TEST(WorldObjects, PlatformHeadingOutShowsChevron) {
     s.game.movingPlatforms = {platform(100.0f, 60.0f, 3, 1.0f)};
     s.game.renderMovingPlatforms();
     s.canvas.read();
-    EXPECT_NE(s.canvas.at(115, 61), rgbOf(187, 128, 34));
+    EXPECT_NE(s.canvas.at(115, 61), rgb(187, 128, 34));
     EXPECT_EQ(s.canvas.changedAll(), 300);
 }
 
@@ -101,10 +101,10 @@ TEST(WorldObjects, BossBarShowsHitPointsLeft) {
     s.canvas.read();
     // Inside the bar's frame (row 33): 3/5 of 72 px is 43 px of red.
     int red = 0;
-    for (int x = 50; x < 122; ++x) red += s.canvas.at(x, 34) == rgbOf(255, 34, 34) ? 1 : 0;
+    for (int x = 50; x < 122; ++x) red += s.canvas.at(x, 34) == rgb(255, 34, 34) ? 1 : 0;
     EXPECT_EQ(red, 42);  // 43 less the column the frame covers
-    EXPECT_EQ(s.canvas.at(92, 34), rgbOf(255, 34, 34));
-    EXPECT_EQ(s.canvas.at(93, 34), rgbOf(51, 0, 0));
+    EXPECT_EQ(s.canvas.at(92, 34), rgb(255, 34, 34));
+    EXPECT_EQ(s.canvas.at(93, 34), rgb(51, 0, 0));
 
     // No bar, and no division, for a boss without hit points to show.
     s.canvas.clear(0, 0, 0);
@@ -124,7 +124,7 @@ TEST(WorldObjects, BossWithoutSpritesIsAPurpleBlock) {
     s.game.renderBoss();
     s.canvas.read();
     EXPECT_EQ(s.canvas.changedAll(), 72 * 108);
-    EXPECT_EQ(s.canvas.at(40, 60), rgbOf(102, 0, 170));
+    EXPECT_EQ(s.canvas.at(40, 60), rgb(102, 0, 170));
     s.canvas.clear(0, 0, 0);
     s.game.boss.state = BOSS_WAIT;
     s.game.renderBoss();
@@ -159,7 +159,7 @@ TEST(WorldObjects, RisingLavaFireballBurnsAtFullStrength) {
     s.game.lavaFireballs = {f};
     s.game.renderLavaFireballs();
     s.canvas.read();
-    EXPECT_EQ(s.canvas.at(100, 100), rgbOf(255, 255, 170));
+    EXPECT_EQ(s.canvas.at(100, 100), rgb(255, 255, 170));
     // Falling late in its life it has nearly faded.
     s.canvas.clear(0, 0, 0);
     s.game.lavaFireballs[0].vy = 50.0f;
@@ -176,7 +176,7 @@ TEST(WorldObjects, CollectedScrollIsNotDrawn) {
     s.game.hintScrolls = {h};
     s.game.renderScrollPickups();
     s.canvas.read();
-    EXPECT_EQ(s.canvas.at(100, 98), rgbOf(68, 40, 10));  // a line of writing
+    EXPECT_EQ(s.canvas.at(100, 98), rgb(68, 40, 10));  // a line of writing
     EXPECT_EQ(s.canvas.changedAll(), s.canvas.changedIn(91, 89, 109, 111));
     s.canvas.clear(0, 0, 0);
     s.game.hintScrolls[0].collected = true;
@@ -202,13 +202,13 @@ TEST(WorldObjects, HurtBossBlinksEveryTwentiethOfASecond) {
         s.game.renderBoss();
         s.canvas.read();
         EXPECT_NEAR(int(s.canvas.at(130, 100) >> 16), 80, 1) << timer;
-        EXPECT_EQ(s.canvas.at(110, 34), rgbOf(255, 34, 34)) << "the bar stays while hurt";
+        EXPECT_EQ(s.canvas.at(110, 34), rgb(255, 34, 34)) << "the bar stays while hurt";
     }
     s.canvas.clear(0, 0, 0);
     s.game.boss.timer = 0.11f;  // in the 3rd twentieth: solid
     s.game.renderBoss();
     s.canvas.read();
-    EXPECT_EQ(s.canvas.at(130, 100), rgbOf(255, 255, 255));
+    EXPECT_EQ(s.canvas.at(130, 100), rgb(255, 255, 255));
     s.game.boss.frames[0] = s.game.boss.frames[1] = nullptr;
     SDL_DestroyTexture(frame);
 }
