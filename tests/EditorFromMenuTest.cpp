@@ -9,22 +9,14 @@
 namespace fs = std::filesystem;
 using testsupport::HeadlessWindow;
 using testsupport::TempWorkDir;
+using testsupport::pushKeyDown;
 
 namespace {
-
-void pushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-}
 
 // Esc arrives while the editor's loop runs, after the save's prompt has
 // dropped whatever was queued behind it.
 Uint32 pushEscape(Uint32, void*) {
-    pushKey(SDLK_ESCAPE);
+    pushKeyDown(SDLK_ESCAPE);
     return 0;
 }
 
@@ -37,14 +29,14 @@ TEST(EditorFromMenu, OpensSavesLeavesAndReturnsToTheMainMenu) {
     GameState game(w.window, w.renderer);
     game.mode = MAIN_MENU;
     game.menuSelection = 3;  // LEVEL EDITOR
-    pushKey(SDLK_RETURN);
+    pushKeyDown(SDLK_RETURN);
     ASSERT_TRUE(game.handleEvents());
     ASSERT_EQ(game.mode, EDITOR);
     ASSERT_NE(game.editor, nullptr);
     EXPECT_EQ(game.editor->audio, game.getEditorAudioBridge());  // the editor plays through the game's mixer
 
     setenv(kFilePromptScriptVar, "data/from_menu\n", 1);
-    pushKey(SDLK_s, KMOD_LCTRL);
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
     const SDL_TimerID timer = SDL_AddTimer(300, pushEscape, nullptr);
     game.render(0.0f);  // runs the editor until Esc
     SDL_RemoveTimer(timer);

@@ -13,6 +13,7 @@
 namespace fs = std::filesystem;
 using testsupport::HeadlessWindow;
 using testsupport::TempWorkDir;
+using testsupport::pushKeyDown;
 
 namespace {
 
@@ -31,15 +32,6 @@ struct EditorSession : ::testing::Test {
     }
     void script(const std::string& answers) { setenv(kFilePromptScriptVar, answers.c_str(), 1); }
 };
-
-void pushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-}
 
 void pushButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
@@ -93,7 +85,7 @@ TEST_F(EditorSession, StartsUntitledWithoutDefaultStageAndLogsTheSession) {
     LevelEditor editor(window.renderer, window.window);
     RecordingAudio audio;
     editor.audio = &audio;
-    pushKey(SDLK_ESCAPE);
+    pushKeyDown(SDLK_ESCAPE);
     EXPECT_FALSE(editor.run());
     EXPECT_EQ(editor.stage.name, "Untitled");
     EXPECT_TRUE(editor.stage.music.empty());
@@ -119,7 +111,7 @@ TEST_F(EditorSession, StartsUntitledWithoutDefaultStageAndLogsTheSession) {
 
     // A second session appends to the same log.
     LevelEditor again(window.renderer, window.window);
-    pushKey(SDLK_ESCAPE);
+    pushKeyDown(SDLK_ESCAPE);
     again.run();
     EXPECT_EQ(logTexts().size(), 2 * log.size() - 1);  // no audio: no music line
 }
@@ -178,7 +170,7 @@ TEST_F(EditorSession, DrawsTheFrameAndRestoresTheGameViewOnLeaving) {
     }
     EXPECT_EQ(title(window.window), std::string("Drevin  ") + kDash + "  Level Editor  " + kDash + "  untitled.dat");
 
-    pushKey(SDLK_ESCAPE);
+    pushKeyDown(SDLK_ESCAPE);
     editor.runFrame();
     EXPECT_FALSE(editor.running);
     editor.endSession();
@@ -197,7 +189,7 @@ TEST_F(EditorSession, SavesThroughThePromptAndTitleShowsUnsavedChanges) {
     EXPECT_TRUE(endsWith(title(window.window), "untitled.dat  *"));
 
     script("data/my_stage\n");
-    pushKey(SDLK_s, KMOD_LCTRL);
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
     editor.runFrame();
     EXPECT_EQ(lastFilePromptRequest().title, "Save Level File");
     EXPECT_EQ(lastFilePromptRequest().folder, "data");
@@ -209,11 +201,11 @@ TEST_F(EditorSession, SavesThroughThePromptAndTitleShowsUnsavedChanges) {
     // With a path, Ctrl+S saves without asking; a cancelled Save As does nothing.
     editor.dirty = true;
     script("<cancel>\n");
-    pushKey(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT);
+    pushKeyDown(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT);
     editor.runFrame();
     EXPECT_TRUE(editor.dirty);
     EXPECT_EQ(editor.filePath, "data/my_stage.dat");
-    pushKey(SDLK_s, KMOD_LCTRL);
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
     editor.runFrame();
     EXPECT_FALSE(editor.dirty);
 
@@ -229,8 +221,8 @@ TEST_F(EditorSession, InputQueuedBehindAPromptIsDropped) {
     editor.beginSession();
     script("data/a.dat\n");
     pushButton(SDL_MOUSEBUTTONDOWN, 500, 300);  // held over the map
-    pushKey(SDLK_s, KMOD_LCTRL);
-    pushKey(SDLK_ESCAPE);                       // typed while the prompt was up
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
+    pushKeyDown(SDLK_ESCAPE);                       // typed while the prompt was up
     editor.runFrame();
     EXPECT_TRUE(editor.running);
     EXPECT_FALSE(editor.leftHeld);
@@ -244,7 +236,7 @@ TEST_F(EditorSession, QuitEndsTheLoopAndLeavesLaterEventsQueued) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    pushKey(SDLK_HOME);
+    pushKeyDown(SDLK_HOME);
     editor.runFrame();
     EXPECT_FALSE(editor.running);
     SDL_Event left[4];

@@ -178,10 +178,7 @@ TEST(FrontEndDispatch, EditorFrameReturnsToTheMainMenuWithoutAnEditor) {
         if (withEditor) {
             game.editor = std::make_unique<LevelEditor>(window.renderer, window.window);
             // The editor's loop runs until Esc.
-            SDL_Event esc{};
-            esc.type = SDL_KEYDOWN;
-            esc.key.keysym.sym = SDLK_ESCAPE;
-            SDL_PushEvent(&esc);
+            testsupport::pushKeyDown(SDLK_ESCAPE);
         }
         game.render(0.0f);
         EXPECT_EQ(game.mode, MAIN_MENU);

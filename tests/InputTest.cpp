@@ -8,18 +8,9 @@
 
 using testsupport::HeadlessWindow;
 using testsupport::TempWorkDir;
+using testsupport::pushKey;
 
 namespace {
-
-void pushKey(SDL_Scancode code, bool down, bool repeat = false) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = repeat ? 1 : 0;
-    e.key.keysym.scancode = code;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    SDL_PushEvent(&e);
-}
 
 void tap(SDL_Scancode code) {
     pushKey(code, true);

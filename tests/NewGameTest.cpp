@@ -7,17 +7,9 @@
 
 using testsupport::HeadlessWindow;
 using testsupport::TempWorkDir;
+using testsupport::pushKey;
 
 namespace {
-
-void pushKey(SDL_Scancode code, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    SDL_PushEvent(&e);
-}
 
 // One frame of the main loop without its pacing. A hint scroll that opened
 // is closed with Return at once, as a player who has read it would.

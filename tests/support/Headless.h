@@ -31,6 +31,14 @@ struct TempWorkDir {
     std::filesystem::path previous;
 };
 
+// Queues a synthetic key press or release by scancode (the game's input reads
+// scancodes), with the matching key code.
+void pushKey(SDL_Scancode code, bool down, bool repeat = false);
+
+// Queues a synthetic key press by key code and modifiers (the editor and its
+// file prompt read key codes).
+void pushKeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE);
+
 // Writes `text` to `path`, creating parent directories.
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
