@@ -21,23 +21,14 @@
 #include "core/Player.h"
 #include "core/TileMap.h"
 #include "tests/EnemySoakStage.h"
+#include "tests/HazardWorld.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-struct BenchWorld {
-    std::unique_ptr<TileMap> map = std::make_unique<TileMap>();
-    std::vector<Enemy> enemies;
-    std::vector<EnemyFireball> enemyFireballs;
-    std::vector<LavaFireball> lavaFireballs;
-    std::vector<LavaZoneState> zones;
-    std::vector<MovingPlatform> platforms;
-    std::vector<LavaVent> vents;
-    float lavaSpawnTimer = 0.0f;
-    Player player{2000.0f, soakSpawnY()};
-
-    BenchWorld() {
+struct BenchWorld : HazardWorld {
+    BenchWorld() : HazardWorld(2000.0f, soakSpawnY()) {
         const StageData stage = soakStage(3);
         map->tiles = stage.tiles;
         // A lava sea under the ground keeps the lava fireball list full.
@@ -58,13 +49,7 @@ struct BenchWorld {
     }
 
     void step(const PlayerInput& input) {
-        updateMovingPlatforms(platforms, player, kDt);
-        updateLavaZones(zones, player, kDt);
-        updateEnemies(enemies, enemyFireballs, player, *map, kDt);
-        updateEnemyFireballs(enemyFireballs, enemies, player, player.x - 160.0f, kDt);
-        player.update(kDt, input, *map);
-        holdRiderOnPlatforms(platforms, player, input, *map);
-        updateLavaFireballs(lavaFireballs, lavaSpawnTimer, vents, player, *map, kDt);
+        advance(input, kDt);
         // Keep the player standing in the crowd for the whole run.
         player.health = 5;
         player.x = 2000.0f;

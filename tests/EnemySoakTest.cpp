@@ -17,6 +17,7 @@
 #include "core/StageFile.h"
 #include "core/TileMap.h"
 #include "tests/EnemySoakStage.h"
+#include "tests/HazardWorld.h"
 #include "tests/LogCapture.h"
 #include "tests/support/Headless.h"
 
@@ -76,16 +77,17 @@ TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
     ASSERT_EQ(std::count(typeSeen.begin(), typeSeen.end(), true), kEnemyTypeCount);
     ASSERT_EQ(stage->lavaZones.size(), 5u);
     ASSERT_EQ(stage->movingPlatforms.size(), 4u);
-    auto map = std::make_unique<TileMap>();
-    map->load(stage->tiles);
-    std::vector<Enemy> enemies;
-    for (const EnemySpawn& s : stage->enemies) enemies.push_back(makeEnemy(s));
-    std::vector<LavaZoneState> zones;
-    for (const LavaZone& z : stage->lavaZones) zones.push_back(makeLavaZoneState(z));
-    std::vector<MovingPlatform> platforms;
-    for (const MovingPlatformDef& d : stage->movingPlatforms) platforms.push_back(makeMovingPlatform(d));
-    const std::vector<LavaVent> vents = gatherLavaVents(*map);
-    ASSERT_GT(vents.size(), 32u);
+    HazardWorld world(50.0f, soakSpawnY());
+    world.map->load(stage->tiles);
+    for (const EnemySpawn& s : stage->enemies) world.enemies.push_back(makeEnemy(s));
+    for (const LavaZone& z : stage->lavaZones) world.zones.push_back(makeLavaZoneState(z));
+    for (const MovingPlatformDef& d : stage->movingPlatforms) world.platforms.push_back(makeMovingPlatform(d));
+    world.vents = gatherLavaVents(*world.map);
+    ASSERT_GT(world.vents.size(), 32u);
+    std::vector<Enemy>& enemies = world.enemies;
+    std::vector<EnemyFireball>& enemyFireballs = world.enemyFireballs;
+    std::vector<LavaFireball>& lavaFireballs = world.lavaFireballs;
+    Player& player = world.player;
 
     // Every shot lives at most 8 s, and a volley holds at most two.
     size_t fireballBound = 0;
@@ -93,10 +95,6 @@ TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
         if (e.firesFireballs) fireballBound += static_cast<size_t>(e.fireballsPerSecond) * 2 * 9;
     const size_t enemyCount = enemies.size();
 
-    std::vector<EnemyFireball> enemyFireballs;
-    std::vector<LavaFireball> lavaFireballs;
-    float lavaSpawnTimer = 0.0f;
-    Player player(50.0f, soakSpawnY());
     Script script;
     PlayerInput input;
     int holdSteps = 0;
@@ -120,14 +118,7 @@ TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
         input.jumpPressed = script.next(40) == 0;
         input.jumpHeld = input.jumpPressed || (input.jumpHeld && script.next(20) != 0);
 
-        // The playing step's order for these parts.
-        updateMovingPlatforms(platforms, player, kDt);
-        updateLavaZones(zones, player, kDt);
-        updateEnemies(enemies, enemyFireballs, player, *map, kDt);
-        updateEnemyFireballs(enemyFireballs, enemies, player, player.x - 160.0f, kDt);
-        player.update(kDt, input, *map);
-        holdRiderOnPlatforms(platforms, player, input, *map);
-        updateLavaFireballs(lavaFireballs, lavaSpawnTimer, vents, player, *map, kDt);
+        world.advance(input, kDt);
 
         // A lost life or a fall starts the player again at the spawn point.
         if (player.health <= 0 || player.y > 2200.0f) {
@@ -140,7 +131,7 @@ TEST(EnemySoak, OneHourOfPlayStaysSoundAndBounded) {
         ASSERT_TRUE(enemiesSound(enemies)) << step;
         ASSERT_LE(enemyFireballs.size(), fireballBound) << step;
         ASSERT_LE(lavaFireballs.size(), 32u) << step;
-        ASSERT_TRUE(restSound(enemyFireballs, lavaFireballs, zones, platforms)) << step;
+        ASSERT_TRUE(restSound(enemyFireballs, lavaFireballs, world.zones, world.platforms)) << step;
 
         mostEnemyFireballs = std::max(mostEnemyFireballs, enemyFireballs.size());
         mostLava = std::max(mostLava, lavaFireballs.size());
