@@ -27,20 +27,6 @@ constexpr int kWheelStep = 18;  // px per notch
 
 }  // namespace
 
-bool LevelEditor::inBounds(int col, int row) {
-    return col >= 0 && col < kStageCols && row >= 0 && row < kStageRows;
-}
-
-bool LevelEditor::isInMapArea(int x, int y) const {
-    return x >= MAP_X && x <= MAP_X + MAP_W_PX - 1 && y >= MAP_Y && y < STATUS_Y;
-}
-
-bool LevelEditor::screenToCell(int x, int y, int& col, int& row) const {
-    col = (x - MAP_X + scrollX) / zoom;
-    row = (y - MAP_Y + scrollY) / zoom;
-    return inBounds(col, row);
-}
-
 int LevelEditor::maxScrollX() const { return zoom * kStageCols - MAP_W_PX; }
 int LevelEditor::maxScrollY() const { return zoom * kStageRows - MAP_H_PX; }
 
@@ -81,7 +67,7 @@ void LevelEditor::doToolbarAction(int id) {
         case 3: save(true); break;
         case 4: undo(); break;
         case 5: redo(); break;
-        case 6: break;  // stage settings: the dialog hooks in here
+        case 6: openStageSettings(); break;
         case 7:
         case 8: {
             const int* begin = std::begin(kZoomSteps);
@@ -133,7 +119,7 @@ void LevelEditor::handleEvent(const SDL_Event& e) {
         return;
     }
     if (dialog != DIALOG_NONE) {
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) dialog = DIALOG_NONE;
+        handleDialogEvent(e);
         return;
     }
 
@@ -190,3 +176,9 @@ void LevelEditor::handleEvent(const SDL_Event& e) {
     }
     updateHover();
 }
+
+// --- not yet written: palette, minimap and context menu ---
+void LevelEditor::onPaletteClick(int, int) {}
+void LevelEditor::onOverviewClick(int, int) {}
+int LevelEditor::contextMenuItemAt(int, int) const { return -1; }
+void LevelEditor::runContextMenuItem(int, int, int) { menuOpen = false; }

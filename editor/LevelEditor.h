@@ -25,6 +25,15 @@ enum EditorDialog : int32_t {
     DIALOG_ENEMY = 8,
 };
 
+// One entry of the palette: what the list shows and what a click places.
+struct PaletteEntry {
+    std::string label;
+    uint32_t colour = 0;   // packed, alpha 255
+    uint8_t tileCode = 0;  // what a tile entry paints
+    bool isTile = false;
+    std::string key;       // what a non-tile entry places; empty for tiles
+};
+
 // One undo step: the parts of the stage the map tools change most.
 struct EditorSnapshot {
     TileGrid tiles{};
@@ -71,22 +80,61 @@ public:
                                const std::string& dirHint);
     void dropQueuedInput();
 
-    // EditorInput.cpp: events and the toolbar actions.
+    // EditorInput.cpp (with MapClicks.cpp): events, keys, the toolbar, the
+    // region handlers and the context menu.
     void handleEvent(const SDL_Event& e);
     void doToolbarAction(int id);
     void onTopBarClick(int x, int y);
+    void onPaletteClick(int x, int y);
+    void onOverviewClick(int x, int y);
+    int contextMenuItemAt(int x, int y) const;
+    void runContextMenuItem(int x, int y, int button);
     void newStage();
     void updateHover();
-    bool screenToCell(int x, int y, int& col, int& row) const;
-    static bool inBounds(int col, int row);
-    bool isInMapArea(int x, int y) const;
     int maxScrollX() const;
     int maxScrollY() const;
 
-    // Undo.cpp: whole-stage snapshots of tiles, shards, scrolls, decorations.
+    // MapTools.cpp: cells, painting, placement and the dialogs' commits.
+    bool screenToCell(int x, int y, int& col, int& row) const;
+    static bool inBounds(int col, int row);
+    bool isInMapArea(int x, int y) const;
+    void paintTile(int col, int row, uint8_t code);
+    void placeAt(int col, int row);
+    std::string nextScrollId() const;
+    std::string nextShardId() const;
+    void commitScroll();
+    void commitShard();
+    void commitMovingPlatform();
+    void commitEnemy();
+    void commitDemonTrigger();
+    void commitStageProps();
+
+    // Palette.cpp: the entries of each category, built afresh on every use.
+    static std::vector<PaletteEntry> buildPalette(int category);
+    static std::vector<PaletteEntry> buildTilePalette();
+    static std::vector<PaletteEntry> buildItemPalette();
+    static std::vector<PaletteEntry> buildTriggerPalette();
+    static std::vector<PaletteEntry> buildDecorationPalette();
+    static std::vector<PaletteEntry> buildEnemyPalette();
+
+    // Undo.cpp: whole-stage snapshots.
     void pushUndo();
     void undo();
     void redo();
+
+    // Dialogs: the open property dialog's events and drawing, one file per
+    // pair of dialogs (DialogCommon.cpp dispatches).
+    void handleDialogEvent(const SDL_Event& e);
+    void openStageSettings();
+    void drawScrollDialog();
+    void drawShardDialog();
+    void drawStageSettingsDialog();
+    void drawMovingPlatformDialog();
+    void drawDemonTriggerDialog();
+    void drawEnemyDialog();
+
+    // DecorationPreviews.cpp: the 14x14 icon of a decoration kind at (x, y).
+    void drawDecorationPreview(const std::string& kind, int x, int y);
 
     // StageWriter.cpp: saving.
     void save(bool saveAs);

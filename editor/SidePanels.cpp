@@ -51,5 +51,3 @@ void LevelEditor::drawRightPanel() {
         for (uint8_t t : row) tiles += t != 0;
     info.drawInfoLine("TILES:", std::to_string(tiles) + " tiles", uicolor::kText);
 }
-
-void LevelEditor::drawDialog() {}
