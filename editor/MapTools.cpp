@@ -1,5 +1,7 @@
 #include "editor/LevelEditor.h"
 
+#include "core/StageIds.h"
+
 // Cells under the mouse, painting, placement and the property dialogs'
 // commits. The placement and commits are still to be written: the functions
 // below only keep the editor building until they are.
@@ -21,8 +23,8 @@ bool LevelEditor::screenToCell(int x, int y, int& col, int& row) const {
 // --- not yet written: placement and commits ---
 void LevelEditor::paintTile(int, int, uint8_t) {}
 void LevelEditor::placeAt(int, int) {}
-std::string LevelEditor::nextScrollId() const { return "SC01"; }
-std::string LevelEditor::nextShardId() const { return "SH1"; }
+std::string LevelEditor::nextScrollId() const { return ::nextScrollId(stage); }
+std::string LevelEditor::nextShardId() const { return ::nextShardId(stage); }
 void LevelEditor::commitScroll() {}
 void LevelEditor::commitShard() {}
 void LevelEditor::commitMovingPlatform() {}

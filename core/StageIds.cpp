@@ -1,0 +1,48 @@
+#include "core/StageIds.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// The number after `prefix` as "%d" would read it (blanks and a sign
+// allowed), held within the int range; 0 when there is none.
+int numberAfter(const std::string& id, const char* prefix) {
+    const std::string p = prefix;
+    if (id.compare(0, p.size(), p) != 0) return 0;
+    const char* start = id.c_str() + p.size();
+    char* end = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(start, &end, 10);
+    if (end == start) return 0;
+    return static_cast<int>(std::clamp<long long>(n, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+template <typename Def>
+int greatestNumber(const std::vector<Def>& defs, const char* prefix) {
+    int n = 0;
+    for (const Def& d : defs) n = std::max(n, numberAfter(d.id, prefix));
+    return n;
+}
+
+std::string formatId(const char* format, int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+}  // namespace
+
+std::string nextScrollId(const StageData& stage) {
+    const int n = greatestNumber(stage.scrolls, "SC");
+    return formatId("SC%02d", n == std::numeric_limits<int>::max() ? n : n + 1);
+}
+
+std::string nextShardId(const StageData& stage) {
+    const int n = greatestNumber(stage.shards, "SH");
+    return formatId("SH%d", n == std::numeric_limits<int>::max() ? n : n + 1);
+}

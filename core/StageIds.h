@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/StageData.h"
+
+// New ids for a stage's scrolls and shards: one more than the greatest number
+// already used with the prefix ("SC01", "SC02", ..., "SC100"; "SH1", "SH2",
+// ...). An id that does not read as the prefix and a number counts as 0. The
+// editor names new objects this way, and the reader names objects a file left
+// without an id, so both agree on what comes next.
+std::string nextScrollId(const StageData& stage);
+std::string nextShardId(const StageData& stage);
