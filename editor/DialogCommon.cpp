@@ -7,11 +7,6 @@ void LevelEditor::handleDialogEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) dialog = DIALOG_NONE;
 }
 
-void LevelEditor::openStageSettings() {
-    focus = 0;
-    dialog = DIALOG_STAGE_SETTINGS;
-}
-
 void LevelEditor::drawDialog() {}
 void LevelEditor::drawScrollDialog() {}
 void LevelEditor::drawShardDialog() {}

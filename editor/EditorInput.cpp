@@ -182,3 +182,4 @@ void LevelEditor::onPaletteClick(int, int) {}
 void LevelEditor::onOverviewClick(int, int) {}
 int LevelEditor::contextMenuItemAt(int, int) const { return -1; }
 void LevelEditor::runContextMenuItem(int, int, int) { menuOpen = false; }
+void LevelEditor::onStageListsChanged() {}

@@ -91,6 +91,10 @@ public:
     void runContextMenuItem(int x, int y, int button);
     void newStage();
     void updateHover();
+    // Called whenever the stage's lists were replaced or changed under the
+    // mouse (undo, redo, open, new, a dialog's delete): ends the drags and
+    // forgets the hover results, which index those lists.
+    void onStageListsChanged();
     int maxScrollX() const;
     int maxScrollY() const;
 
@@ -108,6 +112,16 @@ public:
     void commitEnemy();
     void commitDemonTrigger();
     void commitStageProps();
+    void openStageSettings();  // loads the buffers commitStageProps stores
+    // One user action, one undo step: a paint stroke or a drag takes its
+    // snapshot at its first real change. `beginStroke` starts an action;
+    // `snapshotOnce` pushes the action's snapshot the first time it is called
+    // after that; `strokeTile` paints a cell within the action (snapshot only
+    // when the cell changes); `eraseAt` is the right button's stroke.
+    void beginStroke();
+    void snapshotOnce();
+    void strokeTile(int col, int row, uint8_t code);
+    void eraseAt(int col, int row);
 
     // Palette.cpp: the entries of each category, built afresh on every use.
     static std::vector<PaletteEntry> buildPalette(int category);
@@ -125,7 +139,6 @@ public:
     // Dialogs: the open property dialog's events and drawing, one file per
     // pair of dialogs (DialogCommon.cpp dispatches).
     void handleDialogEvent(const SDL_Event& e);
-    void openStageSettings();
     void drawScrollDialog();
     void drawShardDialog();
     void drawStageSettingsDialog();
@@ -270,6 +283,7 @@ public:
     bool menuOpen = false;
     int32_t menuX = 0, menuY = 0, menuKind = 0, menuTarget = -1, menuHover = -1;
     bool moveMode = false;
+    bool strokeSnapshotTaken = false;
 
     int32_t newEnemyPattern = 0;
 

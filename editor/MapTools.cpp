@@ -31,3 +31,15 @@ void LevelEditor::commitMovingPlatform() {}
 void LevelEditor::commitEnemy() {}
 void LevelEditor::commitDemonTrigger() {}
 void LevelEditor::commitStageProps() {}
+void LevelEditor::openStageSettings() {
+    focus = 0;
+    dialog = DIALOG_STAGE_SETTINGS;
+}
+void LevelEditor::beginStroke() { strokeSnapshotTaken = false; }
+void LevelEditor::snapshotOnce() {
+    if (strokeSnapshotTaken) return;
+    pushUndo();
+    strokeSnapshotTaken = true;
+}
+void LevelEditor::strokeTile(int, int, uint8_t) {}
+void LevelEditor::eraseAt(int, int) {}
