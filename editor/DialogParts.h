@@ -38,10 +38,11 @@ inline void dropLastByte(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
-// Typing filters. Ids and music names are single words in a stage file, and
-// a scroll's lines are split at bars.
+// Typing filters. Every record of a stage file is one line; ids and music
+// names are single words in it, and a scroll's lines are split at bars.
 bool isBlank(char c);
-inline bool isBar(char c) { return c == '|'; }
+inline bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+inline bool isBarOrLineBreak(char c) { return c == '|' || isLineBreak(c); }
 
 // Appends `typed` to `text` without the characters `refuse` names; returns
 // false when it dropped any.
@@ -50,7 +51,8 @@ bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
 // Why a dialog refused typed text, as its field shows it.
 constexpr const char* kRefusedBlankInId = "No blanks in an id";
 constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";
-constexpr const char* kRefusedBarInLine = "No bars in a line";
+constexpr const char* kRefusedBarInLine = "No bars or line breaks";
+constexpr const char* kRefusedLineBreak = "One line only";
 
 // A Delete button's erase: one undo step, then list[index] goes; the edit
 // index is -1 afterwards. False when the index named nothing to delete.

@@ -76,7 +76,7 @@ void LevelEditor::scrollDialogEvent(const SDL_Event& e) {
     const bool onField = focus >= 0 && focus < kScrollFieldCount;
     if (e.type == SDL_TEXTINPUT && onField) {
         // The id is one word of the stage file; the lines are split at bars.
-        const bool whole = appendAllowed(*texts[focus], e.text.text, focus == 0 ? isBlank : isBar);
+        const bool whole = appendAllowed(*texts[focus], e.text.text, focus == 0 ? isBlank : isBarOrLineBreak);
         dialogRefusal = whole ? "" : (focus == 0 ? kRefusedBlankInId : kRefusedBarInLine);
         return;
     }

@@ -180,7 +180,8 @@ void LevelEditor::stageSettingsDialogEvent(const SDL_Event& e) {
     const TypedNumber* typed = typedNumberAt(focus);
     if (e.type == SDL_TEXTINPUT) {
         if (focus == kName) {
-            stageNameText += e.text.text;  // a name may hold anything typed
+            // A name may hold anything but a line break.
+            dialogRefusal = appendAllowed(stageNameText, e.text.text, isLineBreak) ? "" : kRefusedLineBreak;
         } else if (focus == kMusic) {
             const bool whole = appendAllowed(stageMusicText, e.text.text, isBlank);
             dialogRefusal = whole ? "" : kRefusedBlankInMusic;
@@ -309,8 +310,12 @@ void LevelEditor::drawStageSettingsDialog() {
         drawText(stageMusicText + (musicFocused ? "_" : ""), kMusicBox.x + 6, 140, uicolor::kText);
     else
         drawText("(none \xE2\x80\x94 click Browse)", kMusicBox.x + 6, 140, uicolor::kLabel);
-    if (!dialogRefusal.empty())
-        drawText(dialogRefusal, kMusicBox.x + kMusicBox.w - 6 - uiTextWidth(dialogRefusal), 140, uicolor::kWarn);
+    if (!dialogRefusal.empty() && (focus == kName || focus == kMusic)) {
+        // Inside the right end of the field that refused it.
+        const DialogBox& box = focus == kName ? kNameField : kMusicBox;
+        drawText(dialogRefusal, box.x + box.w - 6 - uiTextWidth(dialogRefusal), box.y + (box.h - 7) / 2,
+                 uicolor::kWarn);
+    }
     drawButton(kBrowse.x, kBrowse.y, kBrowse.w, kBrowse.h, "Browse...", kBrowse.contains(mouseX, mouseY),
                uicolor::kAccent);
 

@@ -148,7 +148,7 @@ TEST_F(ScrollDialog, TypingFollowsTheFocusAndRefusesWhatTheFileCannotHold) {
     EXPECT_TRUE(ed.dialogRefusal.empty());
 
     key(SDLK_TAB);
-    textEvent("a|b c");  // a line keeps blanks, but a bar would split it
+    textEvent("a|b c\n");  // a line keeps blanks, but a bar or a line break would split it
     EXPECT_EQ(ed.scrollLine1Text, "oneab c");
     EXPECT_FALSE(ed.dialogRefusal.empty());
 

@@ -103,6 +103,10 @@ TEST_F(StageSettings, SpaceAndArrowsSetTheFlags) {
     textEvent(" ");
     EXPECT_EQ(ed.stageNameText, "Ash Road ");
     EXPECT_TRUE(ed.bossPresent);
+    // A name is one line of the stage file.
+    textEvent("|\r\n1");
+    EXPECT_EQ(ed.stageNameText, "Ash Road |1");
+    EXPECT_EQ(ed.dialogRefusal, "One line only");
 }
 
 TEST_F(StageSettings, NumberFieldsTakeDigitsWithinTheirRange) {
