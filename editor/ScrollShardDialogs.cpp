@@ -42,7 +42,7 @@ void LevelEditor::drawScrollDialog() {
         column.drawCounterField(kScrollLabels[i], *texts[i], focus == i, i == 0 ? 0 : kScrollLineLimit);
     if (!dialogRefusal.empty() && focus >= 0 && focus < kScrollFieldCount) {
         // Right-aligned before the counter of the field that refused it.
-        const int right = kScrollX + kScrollFieldW - 36;
+        const int right = kScrollX + kScrollFieldW - 42;
         drawText(dialogRefusal, right - uiTextWidth(dialogRefusal), kScrollFirstLabelY + kScrollFieldStep * focus,
                  uicolor::kWarn);
     }
