@@ -79,11 +79,15 @@ void LevelEditor::handleDialogEvent(const SDL_Event& e) {
 }
 
 void LevelEditor::confirmDialog() {
+    // A commit that refuses its buffers (text the stage file cannot carry)
+    // says why in the status line, and the dialog stays open to put it right.
+    bool stored = true;
     switch (dialog) {
-        case DIALOG_SCROLL: commitScroll(); break;
-        case DIALOG_SHARD: commitShard(); break;
-        case DIALOG_STAGE_SETTINGS: commitStageProps(); break;
+        case DIALOG_SCROLL: stored = commitScroll(); break;
+        case DIALOG_SHARD: stored = commitShard(); break;
+        case DIALOG_STAGE_SETTINGS: stored = commitStageProps(); break;
         case DIALOG_MOVING_PLATFORM: commitMovingPlatform(); break;
+        // These refuse nothing: false only means the object is gone.
         case DIALOG_DEMON_TRIGGER:
             commitDemonTrigger();
             triggerEditIndex = -1;
@@ -94,7 +98,7 @@ void LevelEditor::confirmDialog() {
             break;
         default: break;
     }
-    closeDialog();
+    if (stored) closeDialog();
 }
 
 void LevelEditor::closeDialog() {

@@ -485,3 +485,117 @@ TEST_F(EnemyDialog, DeleteRemovesTheSpawnAndCancelKeepsIt) {
     EXPECT_TRUE(ed.dirty);
     EXPECT_EQ(ed.undoStack.size(), 1u);
 }
+
+// --- commits and deletes, through the dialogs ---
+
+TEST_F(DialogTest, EnterCommitsTheOpenKindAndCloses) {
+    // A new scroll whose id was emptied takes the next free id.
+    ed.pendingCol = 3;
+    ed.pendingRow = 4;
+    ed.scrollEditIndex = -1;
+    ed.scrollIdText = "X";
+    ed.dialog = DIALOG_SCROLL;
+    key(SDLK_BACKSPACE);
+    key(SDLK_TAB);
+    type("hello there");
+    key(SDLK_RETURN);
+    EXPECT_EQ(ed.dialog, DIALOG_NONE);
+    ASSERT_EQ(ed.stage.scrolls.size(), 1u);
+    EXPECT_EQ(ed.stage.scrolls[0].id, "SC01");
+    EXPECT_EQ(ed.stage.scrolls[0].line1, "hello there");
+    EXPECT_FLOAT_EQ(ed.stage.scrolls[0].x, 30.0f);
+
+    // So does a shard.
+    ed.shardIdText = "SH9";
+    ed.dialog = DIALOG_SHARD;
+    keys(SDLK_BACKSPACE, 3);
+    key(SDLK_KP_ENTER);
+    EXPECT_EQ(ed.dialog, DIALOG_NONE);
+    ASSERT_EQ(ed.stage.shards.size(), 1u);
+    EXPECT_EQ(ed.stage.shards[0].id, "SH1");
+
+    ed.stage.demonTriggers.push_back({});
+    ed.triggerEditIndex = 0;
+    ed.triggerMode = 0;
+    ed.secondsText = "30";
+    ed.dialog = DIALOG_DEMON_TRIGGER;
+    click(600, 329);  // timer row
+    click(540 + 58 * 4 + 28, 403);
+    key(SDLK_RETURN);
+    EXPECT_EQ(ed.dialog, DIALOG_NONE);
+    EXPECT_EQ(ed.triggerEditIndex, -1);
+    EXPECT_EQ(ed.stage.demonTriggers[0].mode, 1);
+    EXPECT_EQ(ed.stage.demonTriggers[0].level, 4);
+
+    ed.stage.enemies.push_back({});
+    ed.enemyEditIndex = 0;
+    ed.enemyFiresFireballs = false;
+    ed.dialog = DIALOG_ENEMY;
+    click(600, 265);
+    click(742 + 50, 500);  // OK
+    EXPECT_EQ(ed.dialog, DIALOG_NONE);
+    EXPECT_EQ(ed.enemyEditIndex, -1);
+    EXPECT_TRUE(ed.stage.enemies[0].firesFireballs);
+
+    ed.platformEditIndex = -1;
+    ed.platformWidth = 7;
+    ed.dialog = DIALOG_MOVING_PLATFORM;
+    key(SDLK_RETURN);
+    EXPECT_EQ(ed.dialog, DIALOG_NONE);
+    ASSERT_EQ(ed.stage.movingPlatforms.size(), 1u);
+    EXPECT_EQ(ed.stage.movingPlatforms[0].widthTiles, 7);
+}
+
+TEST_F(DialogTest, ARefusedCommitKeepsTheDialogOpen) {
+    // Text that did not come through typing, such as an id set by an opener.
+    ed.scrollEditIndex = -1;
+    ed.scrollIdText = "two words";
+    ed.dialog = DIALOG_SCROLL;
+    key(SDLK_RETURN);
+    EXPECT_EQ(ed.dialog, DIALOG_SCROLL);
+    EXPECT_FALSE(ed.statusOk);
+    EXPECT_TRUE(ed.stage.scrolls.empty());
+}
+
+TEST_F(DialogTest, DeleteButtonsRemoveTheirObjectAndUndoBringsItBack) {
+    ed.stage.movingPlatforms.push_back({10, 20, 30, 40, 50, 3, true, 1});
+    ed.stage.movingPlatforms.push_back({60, 70, 80, 90, 50, 3, true, 2});
+    ed.stage.demonTriggers.push_back({100, 200, 1, 12, false, 3});
+    ed.stage.enemies.push_back({});
+    ed.stage.enemies[0].type = 19;
+    const StageData full = ed.stage;
+
+    struct Case {
+        int kind;
+        int32_t LevelEditor::*index;
+        int x, y;  // the Delete button
+        const char* status;
+    };
+    const Case cases[] = {
+        {DIALOG_MOVING_PLATFORM, &LevelEditor::platformEditIndex, 520, 465, "Platform deleted"},
+        {DIALOG_DEMON_TRIGGER, &LevelEditor::triggerEditIndex, 490, 500, "Demon trigger deleted"},
+        {DIALOG_ENEMY, &LevelEditor::enemyEditIndex, 480, 500, "Enemy deleted"},
+    };
+    for (const Case& c : cases) {
+        ed.stage = full;
+        ed.undoStack.clear();
+        ed.dirty = false;
+        ed.*c.index = 0;
+        ed.dialog = c.kind;
+        click(c.x, c.y);
+        EXPECT_EQ(ed.dialog, DIALOG_NONE) << c.status;
+        EXPECT_EQ(ed.*c.index, -1) << c.status;
+        EXPECT_EQ(ed.statusText, c.status);
+        EXPECT_TRUE(ed.dirty) << c.status;
+        EXPECT_EQ(ed.undoStack.size(), 1u) << c.status;
+        EXPECT_FALSE(ed.stage == full) << c.status;
+        ed.undo();
+        EXPECT_TRUE(ed.stage == full) << c.status;
+    }
+    // The first platform went, not the second.
+    ed.platformEditIndex = 0;
+    ed.dialog = DIALOG_MOVING_PLATFORM;
+    click(520, 465);
+    ASSERT_EQ(ed.stage.movingPlatforms.size(), 1u);
+    EXPECT_EQ(ed.stage.movingPlatforms[0].id, 2);
+}

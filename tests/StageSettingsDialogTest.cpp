@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/StageFile.h"
 #include "render/BackgroundThemes.h"
 
 // The Stage Settings dialog driven by synthetic keys, text and clicks.
@@ -287,4 +288,86 @@ TEST_F(StageSettings, ApplyToAllLavaSetsTheStageAtOnceAndCancelKeepsIt) {
     click(390, 630);  // Cancel
     EXPECT_EQ(ed.dialog, DIALOG_NONE);
     EXPECT_EQ(ed.stage.fireballConfig.height, 7);
+}
+
+TEST_F(StageSettings, EveryControlRoundTripsThroughTheStageFile) {
+    ed.stage.demonRandom = 2;  // no control: kept
+    ed.doToolbarAction(6);     // SETTINGS
+    ASSERT_EQ(ed.dialog, DIALOG_STAGE_SETTINGS);
+    keys(SDLK_BACKSPACE, 20);
+    type("Bone Road 2");
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 20);
+    type("boss_theme");
+    key(SDLK_TAB);
+    key(SDLK_SPACE);  // demon enabled
+    key(SDLK_TAB);
+    key(SDLK_UP);  // demon scans
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 8);
+    type("12.5");  // demon wait
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 8);
+    type("3");  // shards needed
+    key(SDLK_TAB);
+    key(SDLK_SPACE);  // fireballs off
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 8);
+    type("6");
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 8);
+    type("3.5");
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 8);
+    type("1.5");
+    key(SDLK_TAB);
+    key(SDLK_SPACE);  // a boss stage
+    key(SDLK_TAB);
+    keys(SDLK_LEFT, 2);  // variant 8
+    key(SDLK_TAB);
+    key(SDLK_SPACE);  // appear mode 1
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 8);
+    type("25");
+    key(SDLK_TAB);
+    keys(SDLK_BACKSPACE, 8);
+    type("40");
+    key(SDLK_TAB);
+    keys(SDLK_LEFT, 3);  // background 37
+    click(880, 630);     // OK
+    ASSERT_EQ(ed.dialog, DIALOG_NONE);
+
+    ed.saveTo("data/rt.dat");
+    StageData back;
+    ASSERT_TRUE(loadStageFile("data/rt.dat", back));
+    EXPECT_EQ(back.name, "Bone Road 2");
+    EXPECT_EQ(back.music, "boss_theme");
+    EXPECT_TRUE(back.demonEnabled);
+    EXPECT_TRUE(back.demonScans);
+    EXPECT_FLOAT_EQ(back.demonWait, 12.5f);
+    EXPECT_EQ(back.shardsNeeded, 3);
+    EXPECT_FALSE(back.fireballConfig.enabled);
+    EXPECT_EQ(back.fireballConfig.height, 6);
+    EXPECT_FLOAT_EQ(back.fireballConfig.period, 3.5f);
+    EXPECT_FLOAT_EQ(back.fireballConfig.speed, 1.5f);
+    EXPECT_TRUE(back.boss.present);
+    EXPECT_EQ(back.boss.variant, 8);
+    EXPECT_EQ(back.boss.entryMode, 1);
+    EXPECT_FLOAT_EQ(back.boss.entryDelay, 25.0f);
+    EXPECT_EQ(back.boss.hitPoints, 40);
+    EXPECT_EQ(back.background, 37);
+    EXPECT_EQ(ed.stage.demonRandom, 2);
+}
+
+TEST_F(StageSettings, UndoTakesBackAppliedFireballs) {
+    ed.doToolbarAction(6);
+    const FireballConfig before = ed.stage.fireballConfig;
+    ed.focus = 6;
+    key(SDLK_SPACE);
+    click(850, 278);  // Apply to all lava
+    EXPECT_FALSE(ed.stage.fireballConfig.enabled);
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(ed.stage.fireballConfig.enabled);
+    ed.undo();
+    EXPECT_EQ(ed.stage.fireballConfig.enabled, before.enabled);
 }
