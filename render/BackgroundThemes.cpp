@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-// The forty themes. Each hell keeps its layer kinds from stage to stage and
-// grows stronger towards its fourth stage: a brighter base, a heavier tint,
-// faster and denser near layers. In every layer colour1 is the main colour,
+// The forty themes. Each hell keeps its look from stage to stage and grows
+// stronger towards its fourth stage: a brighter base, a heavier tint, faster
+// and more opaque near layers. In every layer colour1 is the main colour,
 // colour2 a darker and colour3 a lighter shade of it; for fire the darker
-// shade leans to red and the lighter to yellow, as flames do.
+// shade leans to red and the lighter to yellow, as flames do. The Soul
+// Furnace burns golden where the Lava Abyss burns orange.
 
 namespace {
 

@@ -11,8 +11,8 @@
 // that scroll at their own parallax and animate on an 8-second cycle, and a
 // tint over all of it.
 //
-// The patterns are computed from screen x, so a layer keeps its look only as
-// long as its start offsets follow the camera exactly as designed. Each kind
+// Shapes take their sizes from their screen x, so they change as they scroll
+// by: the fringes and columns ripple while the camera moves. Each kind
 // gathers the shapes of one colour into one batched fill; where shapes of
 // different colours are reordered by that, they never share a pixel.
 
@@ -46,7 +46,7 @@ struct LayerPen {
     const BackgroundLayer& layer;
     int ox, oy;
     float u;
-    int A() const { return layer.alpha; }
+    float alpha() const { return static_cast<float>(layer.alpha); }
 
     void fill(RectBatch& batch, const ThemeRgb& c, uint8_t alpha) const {
         if (alpha == 0) {
@@ -88,7 +88,7 @@ void drawRockColumns(const LayerPen& p) {
         edge.add(x, 90 - q, w, 2);
     }
     p.fill(body, p.layer.colour1, p.layer.alpha);
-    p.fill(edge, p.layer.colour2, static_cast<uint8_t>(p.A() * 2 / 3));
+    p.fill(edge, p.layer.colour2, static_cast<uint8_t>(p.layer.alpha * 2 / 3));
 }
 
 void drawHangingVines(const LayerPen& p) {
@@ -103,7 +103,7 @@ void drawHangingVines(const LayerPen& p) {
             b.addLine(sx + 1, 22 * k, sx - 3 + d, 22 * k + 22);
             sx = sx - 4 + d;
         }
-        p.fill(b, p.layer.colour1, alphaOf((std::sin(w) * 0.5f + 0.5f) * static_cast<float>(p.A())));
+        p.fill(b, p.layer.colour1, alphaOf((std::sin(w) * 0.5f + 0.5f) * p.alpha()));
     }
 }
 
@@ -113,7 +113,7 @@ void drawStarField(const LayerPen& p) {
         const int x = static_cast<int>((1664525u * i + 1013904223u) % 320u);
         const int y = static_cast<int>(((22695477u * i + 1u) >> 8) % 180u);
         const uint8_t a =
-            alphaOf((std::sin(static_cast<float>(i) + 6.28f * p.u) * 0.5f + 0.5f) * static_cast<float>(p.A()));
+            alphaOf((std::sin(static_cast<float>(i) + 6.28f * p.u) * 0.5f + 0.5f) * p.alpha());
         p.point(x, y, p.layer.colour1, a);
         if (i % 5 == 0) p.point(x + 1, y, p.layer.colour3, a);
     }
@@ -130,8 +130,8 @@ void drawStrata(const LayerPen& p) {
         }
     }
     p.fill(band, p.layer.colour1, p.layer.alpha);
-    p.fill(seam, p.layer.colour2, static_cast<uint8_t>(p.A() / 2));
-    p.fill(cracks, p.layer.colour2, alphaOf(0.4f * static_cast<float>(p.A())));
+    p.fill(seam, p.layer.colour2, static_cast<uint8_t>(p.layer.alpha / 2));
+    p.fill(cracks, p.layer.colour2, alphaOf(0.4f * p.alpha()));
 }
 
 void drawHeatShimmer(const LayerPen& p) {
@@ -140,7 +140,7 @@ void drawHeatShimmer(const LayerPen& p) {
         const float s = std::sin(0.2f * static_cast<float>(y) + 12.56f * p.u);
         b.addLine(0, y, kViewW, y);
         p.fill(b, p.layer.colour1,
-               alphaOf((s * 0.5f + 0.5f) * static_cast<float>(y - 140) / 40.0f * static_cast<float>(p.A())));
+               alphaOf((s * 0.5f + 0.5f) * static_cast<float>(y - 140) / 40.0f * p.alpha()));
     }
 }
 
@@ -157,7 +157,7 @@ void drawColonnade(const LayerPen& p) {
         highlight.add(x, 60, 2, 120);
     }
     p.fill(stone, p.layer.colour1, p.layer.alpha);
-    p.fill(highlight, p.layer.colour2, static_cast<uint8_t>(p.A() / 2));
+    p.fill(highlight, p.layer.colour2, static_cast<uint8_t>(p.layer.alpha / 2));
 }
 
 void drawBoneWall(const LayerPen& p) {
@@ -172,7 +172,7 @@ void drawBoneWall(const LayerPen& p) {
             knuckle.add(x + 12, y + 6, 6, 6);
         }
     p.fill(bone, p.layer.colour1, p.layer.alpha);
-    p.fill(knuckle, p.layer.colour3, alphaOf(0.8f * static_cast<float>(p.A())));
+    p.fill(knuckle, p.layer.colour3, alphaOf(0.8f * p.alpha()));
 }
 
 void drawDriftingMist(const LayerPen& p) {
@@ -185,7 +185,7 @@ void drawDriftingMist(const LayerPen& p) {
         const int cy = 22 * i + static_cast<int>(15.0f * std::sin(0.7f * bb));
         b.add(cx - 25, cy + 41, 50, 8);
         b.add(cx - 15, cy + 39, 30, 4);
-        p.fill(b, p.layer.colour1, alphaOf((0.4f * std::sin(bb) + 0.4f) * static_cast<float>(p.A())));
+        p.fill(b, p.layer.colour1, alphaOf((0.4f * std::sin(bb) + 0.4f) * p.alpha()));
     }
 }
 
@@ -202,7 +202,7 @@ void drawArcade(const LayerPen& p) {
         brace.addLine(x + 48, 120, x + 8, 136);
     }
     p.fill(stone, p.layer.colour1, p.layer.alpha);
-    p.fill(brace, p.layer.colour2, alphaOf(0.6f * static_cast<float>(p.A())));
+    p.fill(brace, p.layer.colour2, alphaOf(0.6f * p.alpha()));
 }
 
 void drawChains(const LayerPen& p) {
@@ -215,8 +215,8 @@ void drawChains(const LayerPen& p) {
         bars.add(x, 45, 18, 2);
     }
     p.fill(links, p.layer.colour1, p.layer.alpha);
-    p.fill(holes, p.layer.colour2, static_cast<uint8_t>(p.A() / 2));
-    p.fill(bars, p.layer.colour3, alphaOf(0.4f * static_cast<float>(p.A())));
+    p.fill(holes, p.layer.colour2, static_cast<uint8_t>(p.layer.alpha / 2));
+    p.fill(bars, p.layer.colour3, alphaOf(0.4f * p.alpha()));
 }
 
 void drawFireColumns(const LayerPen& p) {
@@ -229,7 +229,7 @@ void drawFireColumns(const LayerPen& p) {
     RectBatch b;
     for (int s = 18; s >= 1; --s) {
         for (int i = 0; i < n; ++i) b.add(starts[i] - s, 180 - 3 * s, 2 * s + 4, 3 * s + 4);
-        p.fill(b, {c1.r, c1.g, 0}, alphaOf(static_cast<float>(p.A()) * static_cast<float>(s) / 18.0f * 0.4f));
+        p.fill(b, {c1.r, c1.g, 0}, alphaOf(p.alpha() * static_cast<float>(s) / 18.0f * 0.4f));
     }
     RectBatch tips;
     for (int i = 0; i < n; ++i) {
@@ -239,7 +239,7 @@ void drawFireColumns(const LayerPen& p) {
         tips.add(x + 2, 180 - h, 3, 8);
     }
     p.fill(b, c1, p.layer.alpha);
-    p.fill(tips, p.layer.colour3, alphaOf(0.8f * static_cast<float>(p.A())));
+    p.fill(tips, p.layer.colour3, alphaOf(0.8f * p.alpha()));
 }
 
 void drawIceTeeth(const LayerPen& p) {
@@ -256,8 +256,8 @@ void drawIceTeeth(const LayerPen& p) {
         spikeLines.addLine(x + 2, 172 - r, x + 2, 180 - (r + 8) / 2);
     }
     p.fill(ice, p.layer.colour1, p.layer.alpha);
-    p.fill(glints, p.layer.colour3, alphaOf(0.7f * static_cast<float>(p.A())));
-    p.fill(spikeLines, p.layer.colour2, alphaOf(0.6f * static_cast<float>(p.A())));
+    p.fill(glints, p.layer.colour3, alphaOf(0.7f * p.alpha()));
+    p.fill(spikeLines, p.layer.colour2, alphaOf(0.6f * p.alpha()));
 }
 
 using KindDrawer = void (*)(const LayerPen&);
