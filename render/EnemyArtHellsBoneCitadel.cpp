@@ -108,15 +108,14 @@ constexpr EnemyPart kAshAcolyte[] = {
 
 // 37: a pale worm with a bony spine, its segments rippling.
 constexpr EnemyPart kMarrowWorm[] = {
-    T(                         0,  2,  3,  4).withA(0, 1),  // segments
-    T(                         3,  2,  3,  5),
-    T(                         6,  2,  3,  4).withA(0, 1),
+    T(                         0,  3,  2,  3).withA(0, 1),  // segments
+    T(                         3,  2,  2,  4),
+    T(                         6,  3,  2,  3).withA(0, 1),
     T(                         9,  1,  5,  6),
-    F(187, 170, 136,           0,  2, 11,  1),  // spine
+    F(187, 170, 136,           0,  2, 10,  1),  // spine
     F(221, 204, 170,           1,  1,  1,  1),  // studs
     F(221, 204, 170,           4,  1,  1,  1),
     F(221, 204, 170,           7,  1,  1,  1),
-    F(221, 204, 170,          10,  0,  1,  1),
     Eye(255, 170,   0,        10,  3),
     Outline,
     HpBar,

@@ -14,7 +14,9 @@ namespace {
 
 // 20: a teardrop of flame whose tip licks up and down.
 constexpr EnemyPart kEmberSprite[] = {
-    FP(255,  68,   0, 40, 60, -3, -3, 16, 18),  // glow
+    FP(255,  68,   0, 40, 60, -1, -3, 12, 18),  // glow, its corners cut
+    FP(255,  68,   0, 40, 60, -3, -1,  2, 14),
+    FP(255,  68,   0, 40, 60, 11, -1,  2, 14),
     T(                         3,  2,  4,  9),  // flame
     T(                         2,  4,  6,  6),
     T(                         1,  6,  8,  3),
@@ -38,18 +40,18 @@ void drawEmberSprite(const EnemyPaint& p) {
 
 // 21: a ragged rock spirit, its one eye smouldering in a head block.
 constexpr EnemyPart kCaveWraith[] = {
-    F( 68,  34,  14,           1,  3, 10, 11),  // rock body
-    F( 68,  34,  14,           1, 14,  3,  2),  // ragged hem
-    F( 68,  34,  14,           5, 14,  3,  2),
-    F( 68,  34,  14,           9, 14,  2,  1),
-    T(                         3,  6,  6,  7),  // core
-    L( 34,  16,   6,           2,  5,  4,  9),  // cracks
-    L( 34,  16,   6,           8, 10,  6, 13),
-    F( 68,  34,  14,           5,  0,  7,  6),  // head
-    FP(255,  68,   0, 60, 20,  6,  1,  6,  5),  // the eye's smoulder
-    Eye(255,  68,   0,         7,  2),
-    F( 51,  24,   8,          10,  7,  2,  5),  // arm
-    F( 51,  24,   8,          11, 12,  1,  2),
+    F( 68,  34,  14,           2,  3,  8, 10),  // rock body
+    F( 68,  34,  14,           2, 13,  2,  3),  // ragged hem
+    F( 68,  34,  14,           5, 13,  2,  2),
+    F( 68,  34,  14,           8, 13,  2,  3),
+    T(                         3,  6,  5,  6),  // core
+    L( 34,  16,   6,           3,  5,  4,  9),  // cracks
+    L( 34,  16,   6,           7,  9,  6, 12),
+    F( 68,  34,  14,           5,  0,  6,  5),  // head
+    FP(255,  68,   0, 60, 20,  5,  0,  6,  5),  // the eye's smoulder
+    Eye(255,  68,   0,         6,  1),
+    F( 51,  24,   8,           9,  6,  2,  6),  // arm
+    F( 51,  24,   8,          10, 12,  1,  2),
     Outline,
 };
 
@@ -89,8 +91,8 @@ constexpr EnemyPart kMagmaLarva[] = {
 
 // 24: a horned imp shaped like the rock it drops from, its eye set low.
 constexpr EnemyPart kStalactiteImp[] = {
-    F(102,  68,  34,           2,  0,  1,  3),  // horns
-    F(102,  68,  34,           7,  0,  1,  3),
+    F(102,  68,  34,           2,  0,  2,  3),  // horns
+    F(102,  68,  34,           6,  0,  2,  3),
     T(                         1,  2,  8,  6),  // body
     F(153, 102,  68,           3,  3,  6,  4),  // face
     F(136,  85,  51,           2,  8,  6,  3),  // belly
@@ -108,9 +110,9 @@ constexpr EnemyPart kCinderHusk[] = {
     T(                         3, 12,  8,  1),
     T(                         7,  0,  6,  4),  // head
     F( 51,  24,   8,           8,  1,  4,  3),
-    L(255,  85,   0,           4,  5,  6,  8),  // cracks
-    L(255,  85,   0,           9,  6,  7, 10),
-    L(255,  85,   0,           4, 11,  6, 10),
+    L(255,  85,   0,           4,  5,  5,  8),  // cracks
+    L(255,  85,   0,           5,  8,  4, 11),
+    L(255,  85,   0,           9,  5, 10,  9),
     F(255, 170,  34,           6,  6,  1,  1),  // embers
     F(255, 170,  34,           9,  9,  1,  1),
     F(255, 170,  34,           5,  9,  1,  1),
@@ -134,8 +136,8 @@ constexpr EnemyPart kMagmaDrake[] = {
     F( 34,  16,   0,          11,  1,  5,  5),
     F( 34,  16,   0,          13,  6,  3,  1),
     Eye(255,  68,   0,        12,  2),
-    TopStrip(255, 136,   0,    2, 80),
     Outline,
+    TopStrip(255, 136,   0,    2, 80),
     Feet,
     HpBar,
 };
@@ -158,9 +160,9 @@ constexpr EnemyPart kLavaTitan[] = {
     F(221,  34,   0,           1,  4, 16, 14),  // body
     T(                         5,  0,  8,  5),  // head
     F(255, 102,   0,           4,  7,  9,  8),  // core
-    L(255, 204,   0,           5,  8,  8, 12),  // cracks
-    L(255, 204,   0,          11,  8,  9, 13),
-    L(255, 204,   0,           6, 14, 10, 14),
+    L(255, 204,   0,           5,  8,  7, 11),  // cracks
+    L(255, 204,   0,           7, 11,  6, 14),
+    L(255, 204,   0,          11,  9, 10, 12),
     Eye(255, 255,   0,         9,  1),
     F(255,  85,   0,          14,  5,  4,  3),  // arm
     F(255,  85,   0,          15,  8,  3,  5).withA(0, 0, 0, 1),

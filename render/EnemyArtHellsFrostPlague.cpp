@@ -60,8 +60,8 @@ constexpr EnemyPart kCryoDrake[] = {
     F(102, 153, 204,          11,  1,  5,  5),
     F(136, 187, 255,          14,  4,  2,  2),  // snout
     Eye( 68, 204, 255,        11,  2),
-    TopStrip(170, 221, 255,    2, 60),
     Outline,
+    TopStrip(170, 221, 255,    2, 60),
     Feet,
     HpBar,
 };
@@ -188,8 +188,8 @@ void drawMiasmaSprite(const EnemyPaint& p) {
     const int size = 5 + static_cast<int>(std::lround(2.0f * p.pulse));
     for (int k = 0; k < 3; ++k) {
         const float a = 2.0f * p.t + 2.094f * static_cast<float>(k);
-        const int cx = p.W / 2 + static_cast<int>(2.0f * std::cos(a));
-        const int cy = p.H / 2 + static_cast<int>(2.0f * std::sin(a));
+        const int cx = p.W / 2 + static_cast<int>(3.0f * std::cos(a));
+        const int cy = p.H / 2 + static_cast<int>(3.0f * std::sin(a));
         enemySetColour(p, 85, 204, 51, 100 - 25 * k);
         enemyFillRect(p, cx - size / 2, cy - size / 2, size, size);
     }
@@ -199,21 +199,21 @@ void drawMiasmaSprite(const EnemyPaint& p) {
 
 // 55: a bramble-backed creeper, its segments rippling under eight thorns.
 constexpr EnemyPart kThornCrawler[] = {
-    T(                         0,  2,  3,  5),  // segments
-    T(                         3,  2,  3,  5).withA(0, 1, 0, -1),
-    T(                         6,  2,  3,  5),
-    T(                         9,  2,  3,  5).withA(0, 1, 0, -1),
-    T(                        12,  2,  3,  5),
-    F( 51, 102,  17,          12,  1,  4,  6),  // head
-    F( 34,  85,   8,           0,  0,  1,  2),  // thorns
-    F( 34,  85,   8,           2,  1,  1,  1),
-    F( 34,  85,   8,           4,  0,  1,  2),
-    F( 34,  85,   8,           6,  1,  1,  1),
-    F( 34,  85,   8,           8,  0,  1,  2),
-    F( 34,  85,   8,          10,  1,  1,  1),
-    F( 34,  85,   8,          12,  0,  1,  1),
-    F( 34,  85,   8,          14,  0,  1,  1),
-    Eye( 68, 255,  34,        12,  3),
+    T(                         0,  3,  3,  4),  // segments
+    T(                         3,  3,  3,  4).withA(0, 1, 0, -1),
+    T(                         6,  3,  3,  4),
+    T(                         9,  3,  3,  4).withA(0, 1, 0, -1),
+    T(                        12,  3,  3,  4),
+    F( 51, 102,  17,          12,  2,  4,  5),  // head
+    F( 34,  85,   8,           1,  1,  1,  3),  // thorns
+    F( 34,  85,   8,           3,  2,  1,  2),
+    F( 34,  85,   8,           5,  1,  1,  3),
+    F( 34,  85,   8,           7,  2,  1,  2),
+    F( 34,  85,   8,           9,  1,  1,  3),
+    F( 34,  85,   8,          11,  2,  1,  2),
+    F( 34,  85,   8,          13,  1,  1,  2),
+    F( 34,  85,   8,          14,  1,  1,  1),
+    Eye( 68, 255,  34,        12,  4),
     Outline,
     HpBar,
 };

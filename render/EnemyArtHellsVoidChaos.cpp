@@ -79,8 +79,8 @@ constexpr EnemyPart kAbyssDrake[] = {
     F( 34,   0,  68,          11,  3,  3,  5),  // neck
     F( 51,   0, 102,          12,  1,  5,  5),  // head
     Eye(136,   0, 255,        12,  2),
-    TopStrip( 68,   0, 136,    3, 120),
     Outline,
+    TopStrip( 68,   0, 136,    3, 120),
     Feet,
     HpBar,
 };
@@ -89,16 +89,17 @@ constexpr EnemyPart kAbyssDrake[] = {
 constexpr EnemyPart kStarDevourer[] = {
     FP( 51,   0, 102, 100, 40, -3, -3, 20, 20),  // halo
     F(  0,   0,   0,           0,  1, 14, 12),  // body
-    F( 17,   0,  34,           2,  2, 10, 10),  // core
-    F( 68,   0, 136,           1,  2, 13,  4),  // jaws
-    F( 68,   0, 136,           1,  8, 13,  4),
-    F(  0,   0,   0,           3,  6, 11,  2),  // mouth
-    F(102,   0, 204,           5,  5,  1,  1),  // teeth
-    F(102,   0, 204,           8,  5,  1,  1),
-    F(102,   0, 204,          11,  5,  1,  1),
-    F(102,   0, 204,           6,  8,  1,  1),
-    F(102,   0, 204,           9,  8,  1,  1),
-    F(102,   0, 204,          12,  8,  1,  1),
+    F( 17,   0,  34,           1,  2,  6, 10),  // core
+    F( 68,   0, 136,           2,  2, 12,  4),  // jaws
+    F( 68,   0, 136,           2,  8, 12,  4),
+    F(  0,   0,   0,           5,  5,  9,  4),  // mouth, gaping to the front
+    F(  0,   0,   0,           9,  4,  5,  6),
+    F(102,   0, 204,           7,  5,  1,  1),  // teeth
+    F(102,   0, 204,          10,  4,  1,  1),
+    F(102,   0, 204,          12,  4,  1,  2),
+    F(102,   0, 204,           8,  8,  1,  1),
+    F(102,   0, 204,          11,  9,  1,  1),
+    F(102,   0, 204,          13,  8,  1,  2),
     HpBar,
 };
 
@@ -138,12 +139,15 @@ constexpr EnemyPart kPandemon[] = {
 
 // 76: a warrior born of fire inside a halo cycling through every hue.
 constexpr EnemyPart kHellborn[] = {
-    T(                         2,  0,  2,  3),  // horns
-    T(                         8,  0,  2,  3),
-    T(                         1,  2, 10, 13),  // body
+    T(                         1,  4, 10, 11),  // body
+    T(                         3,  3,  6,  1),
     FP(255,  85,   0, 155, 100, 3,  6,  6,  6),  // core
-    Eye(255, 255,   0,         6,  3),
+    Eye(255, 255,   0,         6,  4),
     Outline,
+    T(                         2,  1,  2,  3),  // horns, rising over the outline
+    T(                         1, -1,  2,  2),
+    T(                         8,  1,  2,  3),
+    T(                         9, -1,  2,  2),
     Feet,
     HpBar,
 };

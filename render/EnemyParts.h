@@ -18,7 +18,7 @@ enum class PartOp : uint8_t {
     Feet,       // `enemyFeet` with offset 0
     HpBar,      // `enemyHpBar`
     GlowFrame,  // a translucent rectangle x pixels larger than the body on every side
-    TopStrip,   // a translucent 8x4 strip straddling the top edge from local x
+    TopStrip,   // a translucent 8x4 strip on the top edge from local x
 };
 
 struct EnemyPart {
@@ -104,9 +104,10 @@ constexpr EnemyPart Eye(int r, int g, int b, int x, int y) {
 constexpr EnemyPart Glow(int r, int g, int b, int margin, int amp) {
     return part(PartOp::GlowFrame, false, r, g, b, 0, amp, margin, 0, 0, 0);
 }
-// Strip on the top edge from local x, alpha int(amp * pulse).
+// Strip lying on the top edge from local x, one row above it and three on
+// the body, alpha int(amp * pulse).
 constexpr EnemyPart TopStrip(int r, int g, int b, int x, int amp) {
-    return part(PartOp::TopStrip, false, r, g, b, 0, amp, x, -2, 8, 4);
+    return part(PartOp::TopStrip, false, r, g, b, 0, amp, x, -1, 8, 4);
 }
 inline constexpr EnemyPart Outline{PartOp::Outline};
 inline constexpr EnemyPart Feet{PartOp::Feet};
