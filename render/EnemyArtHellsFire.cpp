@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "render/EnemyArtHells.h"
 #include "render/EnemyParts.h"
 
@@ -192,17 +190,9 @@ constexpr SDL_Rect kDjinnSmoke[] = {
 };
 
 void drawSmokeDjinn(const EnemyPaint& p) {
-    int headShift = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int shift = static_cast<int>(std::lround(1.5f * std::sin(3.0f * p.t + static_cast<float>(k))));
-        if (k == 0) headShift = shift;
-        const SDL_Rect& s = kDjinnSmoke[k];
-        enemySetColour(p, 170, 85, 0, 120 - 20 * k);
-        enemyFillRect(p, s.x + shift, s.y, s.w, s.h);
-    }
-    enemyEye(p, 1 + headShift, 2, 255, 136, 0);
-    enemyEye(p, 7 + headShift, 2, 255, 136, 0);
-    SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_NONE);
+    const int sway = paintSwayingLayers(p, kDjinnSmoke, 170, 85, 0, 120, 20, 3.0f);
+    enemyEye(p, 1 + sway, 2, 255, 136, 0);
+    enemyEye(p, 7 + sway, 2, 255, 136, 0);
 }
 
 // 31: a glass-black colossus, faceted, with embers in its cracks.

@@ -106,16 +106,8 @@ constexpr SDL_Rect kBlizzardVeils[] = {
 };
 
 void drawBlizzardShade(const EnemyPaint& p) {
-    int headShift = 0;
-    for (int k = 0; k < 5; ++k) {
-        const int shift = static_cast<int>(std::lround(1.5f * std::sin(4.0f * p.t + static_cast<float>(k))));
-        if (k == 0) headShift = shift;
-        const SDL_Rect& v = kBlizzardVeils[k];
-        enemySetColour(p, 221, 238, 255, 100 - 15 * k);
-        enemyFillRect(p, v.x + shift, v.y, v.w, v.h);
-    }
-    enemyEye(p, 5 + headShift, 2, 170, 204, 255);
-    SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_NONE);
+    const int sway = paintSwayingLayers(p, kBlizzardVeils, 221, 238, 255, 100, 15, 4.0f);
+    enemyEye(p, 5 + sway, 2, 170, 204, 255);
 }
 
 // --- Plague Marshes ---

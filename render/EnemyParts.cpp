@@ -31,3 +31,18 @@ void paintEnemyParts(const EnemyPaint& p, std::span<const EnemyPart> parts) {
     }
     SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_NONE);
 }
+
+int paintSwayingLayers(const EnemyPaint& p, std::span<const SDL_Rect> layers, int r, int g, int b, int alpha0,
+                       int alphaStep, float rate) {
+    int firstSway = 0;
+    for (size_t k = 0; k < layers.size(); ++k) {
+        const float phase = rate * p.t + static_cast<float>(k);
+        const int sway = static_cast<int>(std::lround(1.5f * std::sin(phase)));
+        if (k == 0) firstSway = sway;
+        const SDL_Rect& layer = layers[k];
+        enemySetColour(p, r, g, b, alpha0 - static_cast<int>(k) * alphaStep);
+        enemyFillRect(p, layer.x + sway, layer.y, layer.w, layer.h);
+    }
+    SDL_SetRenderDrawBlendMode(p.renderer, SDL_BLENDMODE_NONE);
+    return firstSway;
+}

@@ -51,6 +51,12 @@ struct EnemyPart {
 // Paints `parts` in order and leaves the blend mode at NONE.
 void paintEnemyParts(const EnemyPaint& p, std::span<const EnemyPart> parts);
 
+// Translucent layers of one colour, layer k at alpha alpha0 - k * alphaStep
+// and swaying sideways by round(1.5 sin(rate * t + k)) px; returns the first
+// layer's sway, for a face to ride on. Leaves the blend mode at NONE.
+int paintSwayingLayers(const EnemyPaint& p, std::span<const SDL_Rect> layers, int r, int g, int b, int alpha0,
+                       int alphaStep, float rate);
+
 // A drawing that is nothing but its list.
 template <const auto& Parts>
 void drawEnemyParts(const EnemyPaint& p) {
