@@ -53,8 +53,10 @@ struct FrameScene {
             en.y = static_cast<float>(next(2180));
             s.enemies.push_back(en);
         }
-        for (int i = 0; i < 100; ++i)
-            s.decorations.push_back({"torch", static_cast<float>(next(4480)), static_cast<float>(next(2180)), true});
+        for (int i = 0; i < 100; ++i) {
+            const float x = static_cast<float>(next(4480)), y = static_cast<float>(next(2180));
+            s.decorations.push_back({"torch", x, y, true});
+        }
         for (int i = 0; i < 20; ++i) {
             s.shards.push_back({"SH" + std::to_string(i + 1), static_cast<float>(next(4480)),
                                 static_cast<float>(next(2180))});

@@ -30,8 +30,12 @@ static_assert(std::size(kTabs) == 5);
 
 constexpr uint32_t kRule = packColor(102, 60, 30);
 
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
 // The MOVE ITEM button's sign: a cross with an arrow head on each arm.
-constexpr SDL_Rect kMoveSign[] = {  // as lines (x1, y1)-(x2, y2)
+constexpr Segment kMoveSign[] = {
     {6, 684, 18, 684},  {12, 678, 12, 690},                                       // the cross
     {8, 682, 6, 684},   {6, 684, 8, 686},   {16, 682, 18, 684}, {18, 684, 16, 686},  // left, right
     {10, 680, 12, 678}, {12, 678, 14, 680}, {10, 688, 12, 690}, {12, 690, 14, 688},  // up, down
@@ -69,7 +73,8 @@ static_assert(std::size(kControls) == 11);
 uint32_t halved(uint32_t c) { return packColor(colorR(c) / 2, colorG(c) / 2, colorB(c) / 2); }
 
 uint32_t lit(uint32_t c) {
-    return packColor(std::min(colorR(c) + 60, 255), std::min(colorG(c) + 30, 255), std::min(colorB(c) + 20, 255));
+    return packColor(std::min(colorR(c) + 60, 255), std::min(colorG(c) + 30, 255),
+                     std::min(colorB(c) + 20, 255));
 }
 
 struct PaletteThumb {
@@ -156,12 +161,12 @@ void LevelEditor::drawPaletteRow(const PaletteEntry& e, int y, bool selected) {
 }
 
 void LevelEditor::drawMoveButton() {
-    const uint32_t green = packColor(51, 255, 136);
+    const uint32_t green = packColor(51, 255, 136), dim = packColor(85, 51, 24);
     const int y = MOVE_BUTTON_Y;
     uiFillRect(renderer, 0, y, PALETTE_W, 32, moveMode ? packColor(8, 34, 14) : uicolor::kRaised);
-    uiFillRect(renderer, 0, y, PALETTE_W, 2, moveMode ? green : packColor(85, 51, 24));
+    uiFillRect(renderer, 0, y, PALETTE_W, 2, moveMode ? green : dim);
     uiDrawRectOutline(renderer, 0, y, PALETTE_W, 32, moveMode ? green : kRule);
-    for (const SDL_Rect& l : kMoveSign) uiDrawLine(renderer, l.x, l.y, l.w, l.h, moveMode ? green : packColor(85, 51, 24));
+    for (const Segment& l : kMoveSign) uiDrawLine(renderer, l.x1, l.y1, l.x2, l.y2, moveMode ? green : dim);
     if (moveMode)
         uiDrawText(renderer, "MOVE [active]", 24, 680, green);
     else
@@ -206,7 +211,8 @@ void LevelEditor::drawRightPanel() {
     }
     const int shards = static_cast<int>(stage.shards.size());
     std::snprintf(text, sizeof text, "%d need %d", shards, stage.shardsNeeded);
-    info.drawInfoLine("SHARDS:", text, shards < stage.shardsNeeded ? uicolor::kAccent : packColor(85, 255, 136));
+    info.drawInfoLine("SHARDS:", text,
+                      shards < stage.shardsNeeded ? uicolor::kAccent : packColor(85, 255, 136));
     info.drawInfoLine("TILES:", std::to_string(countTiles(stage.tiles)) + " tiles", uicolor::kText);
     info.drawInfoLine("SCROLLS:", std::to_string(stage.scrolls.size()), uicolor::kText);
     info.drawInfoLine("DECOS:", std::to_string(stage.decorations.size()), uicolor::kText);

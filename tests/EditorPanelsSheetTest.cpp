@@ -92,33 +92,39 @@ TEST(EditorPanelsSheet, DISABLED_WritesDecorationIconsAt4x) {
     constexpr int kCols = 8, kCellW = 120, kCellH = 94, kScale = 4;
     testsupport::HeadlessWindow w{1280, 720};
     SDL_Renderer* r = w.renderer;
-    const std::vector<PaletteEntry> kinds = LevelEditor::buildDecorationPalette();
-    const int rows = (static_cast<int>(kinds.size()) + 1 + kCols - 1) / kCols;
+    const std::vector<PaletteEntry> entries = LevelEditor::buildDecorationPalette();
+    std::vector<std::string> kinds;
+    for (const PaletteEntry& e : entries) kinds.push_back(e.key);
+    kinds.push_back("no_such_kind");  // the fallback
+    const int count = static_cast<int>(kinds.size());
+    const int rows = (count + kCols - 1) / kCols;
     const int width = kCols * kCellW, height = rows * kCellH;
     LevelEditor ed(r, w.window);
 
     // The icons at 1x, 20 px apart, each on the palette's swatch colour.
-    SDL_Texture* small = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCols * 20, rows * 20);
+    SDL_Texture* small =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCols * 20, rows * 20);
     SDL_SetRenderTarget(r, small);
     SDL_RenderSetLogicalSize(r, kCols * 20, rows * 20);
     uiFillRect(r, 0, 0, kCols * 20, rows * 20, packColor(34, 18, 8));
-    for (int i = 0; i <= static_cast<int>(kinds.size()); ++i) {
+    for (int i = 0; i < count; ++i) {
         const int x = (i % kCols) * 20, y = (i / kCols) * 20;
         uiFillRect(r, x + 1, y + 1, 18, 18, packColor(24, 16, 8));
-        ed.drawDecorationPreview(i < static_cast<int>(kinds.size()) ? kinds[i].key : "no_such_kind", x + 3, y + 3);
+        ed.drawDecorationPreview(kinds[static_cast<size_t>(i)], x + 3, y + 3);
     }
 
     // Each 20x20 cell at 4x, its name under it.
-    SDL_Texture* sheet = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* sheet =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_SetRenderTarget(r, sheet);
     SDL_RenderSetLogicalSize(r, width, height);
     uiFillRect(r, 0, 0, width, height, packColor(20, 10, 4));
-    for (int i = 0; i <= static_cast<int>(kinds.size()); ++i) {
+    for (int i = 0; i < count; ++i) {
         const int cx = (i % kCols) * kCellW, cy = (i / kCols) * kCellH;
         const SDL_Rect src{(i % kCols) * 20, (i / kCols) * 20, 20, 20};
         const SDL_Rect dst{cx + (kCellW - 20 * kScale) / 2, cy + 2, 20 * kScale, 20 * kScale};
         SDL_RenderCopy(r, small, &src, &dst);
-        const std::string name = i < static_cast<int>(kinds.size()) ? kinds[i].key : "(unknown)";
+        const std::string& name = kinds[static_cast<size_t>(i)];
         uiDrawText(r, name, cx + (kCellW - uiTextWidth(name)) / 2, cy + 20 * kScale + 4, uicolor::kText);
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
