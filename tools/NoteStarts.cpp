@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kRate = kSynthSampleRate;
 constexpr float kAudibleLevel = 0.02f;  // envelope level below which a restart cannot click
+constexpr int kJoinSamples = 4;         // compared after a candidate start: level and slope
 
 // The sample on which the sequencer starts a note: the first whose time,
 // (i + 1) / rate, reaches the start.
@@ -58,21 +59,28 @@ std::vector<long> placeChannel(Voice voice, const std::vector<ChannelNote>& note
             if (k < count && i == windowStart && notes[k].nominal >= i && voice.sounding() &&
                 voice.ampEnv.level >= kAudibleLevel && !voice.partials.empty()) {
                 // Look ahead on copies: the sounding note carried on, and the
-                // new one started, sample by sample; the start goes where the
-                // two are closest, so the restart joins on.
+                // new one started, for a few samples; the start goes where
+                // the two agree best, in level and in slope, so the restart
+                // joins on.
                 const Note& n = song.notes[notes[k].index];
                 const long last = notes[k].nominal + halfCycle(voice);
                 Voice ahead = voice;
                 long best = notes[k].nominal;
-                float bestStep = 1e9f;
+                float bestMismatch = 1e9f;
                 for (long j = i; j <= last; ++j) {
-                    Voice started = ahead;
-                    started.noteOn(n.frequencyHz, n.velocity);
-                    const float step = std::fabs(started.sample() - (ahead.sounding() ? ahead.sample() : 0.0f));
-                    if (mayStartAt(j, k) && step < bestStep) {
-                        best = j;
-                        bestStep = step;
+                    if (mayStartAt(j, k)) {
+                        Voice carried = ahead;
+                        Voice started = ahead;
+                        started.noteOn(n.frequencyHz, n.velocity);
+                        float mismatch = 0.0f;
+                        for (int m = 0; m < kJoinSamples; ++m)
+                            mismatch += std::fabs(started.sample() - (carried.sounding() ? carried.sample() : 0.0f));
+                        if (mismatch < bestMismatch) {
+                            best = j;
+                            bestMismatch = mismatch;
+                        }
                     }
+                    if (ahead.sounding()) ahead.sample();
                 }
                 chosen[k] = best;
             }

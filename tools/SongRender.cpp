@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int kQuietLevel = 4;          // int16; below this a tail counts as over
-constexpr size_t kEndFadeFrames = 220;  // 5 ms taken off the last sound of a one-shot
+constexpr size_t kEdgeFadeFrames = 220;  // 5 ms: a one-shot's last sound, a loop piece's first
+constexpr size_t kTailFadeFrames = 13230;  // 300 ms: a tail cut off while it still rings
 
 void applyGain(std::vector<int16_t>& pcm, double gainDb) {
     if (gainDb == 0.0) return;
@@ -17,17 +18,26 @@ void applyGain(std::vector<int16_t>& pcm, double gainDb) {
     for (int16_t& s : pcm) s = static_cast<int16_t>(std::clamp(std::lround(s * gain), -32767L, 32767L));
 }
 
-// Cuts a one-shot after its last audible sample and fades the very end, so
-// what is left of a reverb tail does not stop on a step.
-void trimTail(std::vector<int16_t>& pcm) {
+// Cuts a one-shot after its last audible sample. A tail still ringing when
+// the longest tail allowed runs out is faded over its last 300 ms (or all of
+// it, if shorter); any other end gets 5 ms, so nothing stops on a step.
+void trimTail(std::vector<int16_t>& pcm, size_t songEnd) {
     size_t end = pcm.size();
     while (end > 0 && std::abs(pcm[end - 1]) < kQuietLevel) --end;
+    const bool cutShort = end == pcm.size();
     pcm.resize(end);
-    const size_t fade = std::min(kEndFadeFrames, end);
+    size_t fade = std::min(kEdgeFadeFrames, end);
+    if (cutShort && end > songEnd) fade = std::max(fade, std::min(kTailFadeFrames, end - songEnd));
     for (size_t i = 0; i < fade; ++i) {
         int16_t& s = pcm[end - fade + i];
         s = static_cast<int16_t>(std::lround(s * static_cast<double>(fade - i) / static_cast<double>(fade + 1)));
     }
+}
+
+void fadeIn(std::vector<int16_t>& pcm, size_t frames) {
+    frames = std::min(frames, pcm.size());
+    for (size_t i = 0; i < frames; ++i)
+        pcm[i] = static_cast<int16_t>(std::lround(pcm[i] * static_cast<double>(i) / static_cast<double>(frames)));
 }
 
 }  // namespace
@@ -67,9 +77,8 @@ void blendEndInto(std::vector<int16_t>& piece, const int16_t* lead, size_t count
 }
 
 std::vector<int16_t> renderPiece(const Song& written, const PieceOptions& options) {
-    // A loop from 0 is cut from the second pass, so its notes are placed for it.
-    const bool twoPasses = options.shape == PieceShape::kLoopFrom && options.loopStart == 0.0;
-    const Song song = alignNoteStarts(written, twoPasses ? 2 : 1);
+    // A loop is cut from passes that follow passes, so its notes are placed for that.
+    const Song song = alignNoteStarts(written, options.shape == PieceShape::kLoopFrom ? 2 : 1);
     const size_t n = loopFrames(song);
     if (n < 2 * kSeamFrames) return {};
     std::vector<int16_t> piece;
@@ -77,19 +86,24 @@ std::vector<int16_t> renderPiece(const Song& written, const PieceOptions& option
         case PieceShape::kOnce: {
             const auto tail = static_cast<size_t>(options.tailSeconds * kSynthSampleRate);
             piece = renderSongFrames(song, n + tail, true);
-            trimTail(piece);
+            trimTail(piece, n);
             break;
         }
         case PieceShape::kLoopFrom: {
+            // The piece is cut from the song's steady state, a few passes in,
+            // where every pass is the same as the one before: it begins
+            // loopStart before a pass starts and ends where that pass ends,
+            // so its end runs on into its loop point as the song itself
+            // does. What plays once before the loop point is the end of
+            // the loop.
             const auto start = static_cast<size_t>(std::lround(options.loopStart * kSynthSampleRate));
-            if (start >= n || (start > 0 && start < kSeamFrames)) return {};
-            // A loop from the very start is taken from the second pass, which
-            // already carries the first pass's tail into its opening; a loop
-            // from later on keeps the first pass, whose opening plays once.
-            const size_t first = start == 0 ? n : 0;
-            const std::vector<int16_t> whole = renderSongFrames(song, first + n, false);
-            piece.assign(whole.begin() + static_cast<std::ptrdiff_t>(first), whole.end());
-            blendEndInto(piece, whole.data() + first + start - kSeamFrames, kSeamFrames);
+            const size_t passesBefore = std::max<size_t>(2, (start + n - 1) / n + 1);
+            const std::vector<int16_t> whole = renderSongFrames(song, (passesBefore + 1) * n, false);
+            const size_t passStart = passesBefore * n;
+            piece.assign(whole.begin() + static_cast<std::ptrdiff_t>(passStart - start), whole.end());
+            blendEndInto(piece, whole.data() + passStart - kSeamFrames, kSeamFrames);
+            // The tail of the pass before is cut at the very start: fade it in.
+            if (start > 0) fadeIn(piece, std::min(kEdgeFadeFrames, start));
             break;
         }
         case PieceShape::kInto: {
@@ -97,9 +111,9 @@ std::vector<int16_t> renderPiece(const Song& written, const PieceOptions& option
             const size_t m = loopFrames(*options.next);
             if (m < kSeamFrames) return {};
             piece = renderSongFrames(song, n, true);
+            // The follow-up is cut as a loop from 0: from the start of its third pass.
             const std::vector<int16_t> follow = renderSongFrames(alignNoteStarts(*options.next, 2), 2 * m, false);
-            // The follow-up is cut as a loop from 0: its second pass.
-            blendEndInto(piece, follow.data() + m - kSeamFrames, kSeamFrames);
+            blendEndInto(piece, follow.data() + 2 * m - kSeamFrames, kSeamFrames);
             break;
         }
     }

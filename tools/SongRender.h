@@ -14,7 +14,9 @@
 // How a rendered piece is cut for the way the game plays it.
 enum class PieceShape {
     kOnce,      // played once: one pass of the song and the tail that rings after it
-    kLoopFrom,  // played looping from loopStart seconds back to it at its end
+    kLoopFrom,  // played looping from loopStart seconds back to it at its end: one
+                // pass of the song's loop after loopStart, and before it the
+                // end of the pass before, heard once
     kInto,      // played once and followed at once by another piece that loops from 0
 };
 
@@ -30,7 +32,7 @@ struct PieceOptions {
 // note that cuts into one still sounding on its channel steps the waveform (a
 // click). This moves each such start by at most half a cycle of the sounding
 // note (and never more than kMaxOnsetShift) to the sample where the new note's
-// first sample lies closest to what the old one would have played there. Every start on
+// first samples lie closest to what the old one would have played there. Every start on
 // a channel with an instrument is put in the middle of its sample, so the
 // sequencer starts it on that sample whatever the rounding. `passes` is how
 // many times the song plays back to back (a note that follows the loop's wrap
@@ -53,7 +55,9 @@ size_t loopFrames(const Song& song);
 // lands where the audio already was. Does nothing when either is too short.
 void blendEndInto(std::vector<int16_t>& piece, const int16_t* lead, size_t count);
 
-// The samples a loop's end fades into (about 23 ms).
+// The samples a piece's end fades into what the jump at its end goes on from
+// (about 23 ms). A loop's two sides are the same by then; a one-shot running
+// into a loop needs it.
 constexpr size_t kSeamFrames = 1024;
 
 // The piece as the game will play it; empty when the options do not fit the
