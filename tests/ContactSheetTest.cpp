@@ -9,6 +9,7 @@
 #include "core/GameState.h"
 #include "render/DecorationShapes.h"
 #include "render/EnemyPaint.h"
+#include "render/Intro.h"
 #include "render/Renderer.h"
 #include "render/WorldDraw.h"
 #include "tests/support/Headless.h"
@@ -195,4 +196,37 @@ TEST(ContactSheet, DISABLED_WritesEveryEnemyType) {
     SDL_DestroyTexture(target);
     [[maybe_unused]] const int rc =
         std::system("convert /tmp/drevin_enemies.bmp -filter point -resize 400% /tmp/drevin_enemies.png");
+}
+
+// Art review of the cut-scene: every scene at its start, middle and end, one
+// scene per row, with the shake off. Writes /tmp/drevin_intro_strip.png at 2x.
+TEST(ContactSheet, DISABLED_WritesIntroStrip) {
+    constexpr int kCols = 3, kW = 320 * kCols, kH = 180 * 8;
+    constexpr float kMoments[kCols] = {0.03f, 0.5f, 0.97f};
+    HeadlessWindow w;
+    Renderer renderer(w.window, w.renderer);
+    SDL_Renderer* r = w.renderer;
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
+    ASSERT_NE(target, nullptr);
+    SDL_SetRenderTarget(r, target);
+    SDL_RenderSetLogicalSize(r, 320, 180);
+    std::vector<uint32_t> sheet(static_cast<size_t>(kW) * kH), frame(320 * 180);
+    float clock = 3.0f;
+    for (int scene = 0; scene < 8; ++scene)
+        for (int col = 0; col < kCols; ++col) {
+            const float t = kMoments[col] * kIntroSceneSeconds[scene];
+            drawIntroFrame(renderer, IntroFrame{scene, t, 0.0f, clock + t});
+            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(), 320 * 4);
+            for (int y = 0; y < 180; ++y)
+                std::copy_n(&frame[static_cast<size_t>(y) * 320], 320,
+                            &sheet[static_cast<size_t>(scene * 180 + y) * kW + static_cast<size_t>(col) * 320]);
+            if (col == kCols - 1) clock += kIntroSceneSeconds[scene];
+        }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(sheet.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_intro_strip.bmp"), 0);
+    SDL_FreeSurface(s);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    [[maybe_unused]] const int rc =
+        std::system("convert /tmp/drevin_intro_strip.bmp -filter point -resize 200% /tmp/drevin_intro_strip.png");
 }
