@@ -152,8 +152,8 @@ TEST(ContactSheet, DISABLED_WritesWorldThings) {
 
 // Art review of all 80 enemy drawings, one row per hell (the generic types
 // take the first rows). Each cell shows the type facing right with A clear and
-// set, then facing left the same way, with every hit point left and the clock
-// fixed; no shimmer. Writes /tmp/drevin_enemies.png at 4x.
+// set, then facing left the same way, with every hit point left, the wall
+// clock fixed and the enemy's own clock a step on while A is set; no shimmer. Writes /tmp/drevin_enemies.png at 4x.
 TEST(ContactSheet, DISABLED_WritesEveryEnemyType) {
     constexpr int kPerRow = 6, kCellW = 124, kCellH = 46, kW = kPerRow * kCellW, kRows = 4 + 10;
     constexpr int kH = kRows * kCellH;
@@ -190,6 +190,7 @@ TEST(ContactSheet, DISABLED_WritesEveryEnemyType) {
             p.pulse = 0.5f + 0.5f * std::sin(4.0f * t);
             p.F = k >= 2;
             p.A = k % 2 == 1;
+            p.animClock = p.A ? 0.7f : 0.2f;  // as the enemy's clock sets A
             p.hp = p.typeHp = std::max(et.hp, 1);
             if (EnemyArtFn art = enemyArt(type))
                 art(p);
