@@ -1,6 +1,7 @@
 #include "render/Intro.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/GameRandom.h"
 #include "core/GameState.h"
@@ -257,7 +258,8 @@ void drawIntroCaption(Renderer& renderer, const std::string& line1, const std::s
     const float a = std::min(alpha, 1.0f);
     setBlend(renderer.renderer, true);
     if (!line1.empty())
-        renderer.renderText(line1, 160 - 3 * static_cast<int>(line1.size()), y, packColor(255, 204, 136, byteOf(truncInt(a * 255.0f))), 1);
+        renderer.renderText(line1, 160 - 3 * static_cast<int>(line1.size()), y,
+                            packColor(255, 204, 136, byteOf(truncInt(a * 255.0f))), 1);
     if (!line2.empty())
         renderer.renderText(line2, 160 - 3 * static_cast<int>(line2.size()), y + 10,
                             packColor(170, 136, 85, byteOf(truncInt(a * 210.0f))), 1);
