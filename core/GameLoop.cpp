@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kSplashMinSeconds = 0.5f;  // with no splash sound playing
 constexpr float kSplashMaxSeconds = 8.0f;
-constexpr float kIntroSceneSeconds[8] = {9.0f, 7.0f, 8.0f, 8.007f, 6.995f, 9.0f, 9.0f, 9.0f};
 constexpr float kRiftShakeSeconds = 1.5f;
 
 double steadySeconds() {
