@@ -212,8 +212,7 @@ void GameState::onPlayerDeath() {
 void GameState::stageComplete() {
     if (fadingOut || mode != PLAYING) return;
     mode = STAGE_COMPLETE;
-    fadingOut = true;
-    fadeSpeed = kStageClearFade;
+    startFadeOut(kStageClearFade);
     audio.playStageClearJingle();
     audio.fadeOutAll(kStageClearFade);
 

@@ -375,6 +375,32 @@ TEST(GamePlay, StageClearOnlyFromPlayingWithoutAFade) {
     EXPECT_TRUE(std::filesystem::exists("data/duvezu_rede.riv"));
 }
 
+// A stage reached by a clear opens under a fade-in; clearing it again before
+// the veil has lifted (F2, or a spawn beside an open exit) must still lead on.
+TEST(GamePlay, AClearDuringTheFadeInLoadsTheNextStage) {
+    PlayGame g;
+    for (int i = 1; i <= 2; ++i) g.write(flatStage(""), i);
+    g.load(flatStage(""));
+    GameState& game = g.game;
+    auto stepUntilPlaying = [&] {
+        for (int n = 0; n < 400 && game.mode != PLAYING; ++n) g.step();
+    };
+
+    game.stageComplete();
+    stepUntilPlaying();
+    ASSERT_EQ(game.stageIndex, 1);
+    ASSERT_TRUE(game.fadingIn);
+    g.step(10);
+    ASSERT_TRUE(game.fadingIn);  // still well inside the fade-in
+
+    game.stageComplete();
+    EXPECT_TRUE(game.fadingOut);
+    EXPECT_FALSE(game.fadingIn);
+    stepUntilPlaying();
+    EXPECT_EQ(game.mode, PLAYING);
+    EXPECT_EQ(game.stageIndex, 2);
+}
+
 TEST(GamePlay, OnlyShardsCount) {
     PlayGame g;
     LogLines log;
