@@ -205,6 +205,31 @@ TEST(GamePlay, TheBeamMissesAPlayerInCover) {
     }
 }
 
+// The built-in stages take only their grids and shards from the level: the
+// beam hurts in each of its demon stages, whatever an earlier stage file set.
+TEST(GamePlay, TheBeamHurtsInTheOpenInEachBuiltinDemonStage) {
+    for (int index : {1, 2}) {
+        PlayGame g;
+        GameState& game = g.game;
+        g.load(flatStage("DEMON_ENABLED 1\nDEMON_SCANS 0\n"));
+        ASSERT_FALSE(game.demon.scans);
+
+        game.loadStage(index);  // no file of its own: the built-in stage
+        ASSERT_TRUE(game.demonTakesPart()) << index;
+        game.countdownActive = false;
+        for (int i = 0; i < 120 && !game.player.onGround; ++i) g.step();
+        game.player.invulnerableTimer = 0.0f;
+        ASSERT_FALSE(game.tileMap.inCoverZone(game.player.getHitbox())) << index;
+
+        game.demon.setScanSpeed(180.0f);  // crosses the view well within the scan
+        game.demon.trigger();
+        // The hint at the spawn stops the world while it is read: up to 19 s more.
+        for (int n = 0; n < 5000 && game.demon.phase != DEMON_DEPARTING; ++n) g.step();
+        ASSERT_EQ(game.demon.phase, DEMON_DEPARTING) << index;
+        EXPECT_EQ(game.player.health, 4) << "built-in stage " << index;
+    }
+}
+
 TEST(GamePlay, DemonStaysAwayFromStagesWithoutIt) {
     PlayGame g;
     g.load(flatStage(""));
