@@ -15,6 +15,14 @@ struct Enemy;
 // the editor's previews, tests and the contact sheet can call them with their
 // own clock and position. The GameState drawers feed them the live state.
 
+// --- screen-fixed layout ---
+
+// The status strip covers the view's bottom 20 rows (Overlays.cpp); a line of
+// small text that shares the screen with it (the stage card's continues, the
+// pause menu's footer) sits just above it: 7 px glyphs and a 1 px gap.
+constexpr int kStatusStripTop = 160;
+constexpr int kAboveStripTextY = kStatusStripTop - 8;
+
 // --- decorations (Decorations.cpp) ---
 
 // Draws one decoration of `kind` with its anchor at screen point (ox, oy);
