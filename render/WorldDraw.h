@@ -33,10 +33,6 @@ bool drawDecorationKind(SDL_Renderer* renderer, const std::string& kind, int ox,
 // The green glow over a decoration that hides the player.
 void drawCoverGlow(SDL_Renderer* renderer, const std::string& kind, int ox, int oy);
 
-// Index of the decoration whose cover box hides a crouching player with body
-// box `body` (the first cover kind whose 20x20 box overlaps it), or -1.
-int coverDecorationIndex(const std::vector<Decoration>& decorations, const Rect& body);
-
 // Every decoration of `layer` (1 behind the tiles, 0 in front) whose anchor is
 // in view; `hidden` is the index of the one hiding the player, or -1.
 void drawDecorations(SDL_Renderer* renderer, const std::vector<Decoration>& decorations, uint8_t layer,
