@@ -60,7 +60,7 @@ show_build_errors() {
 show_failed_ctest() {
     awk '
         /^ *Start +[0-9]+: / { keep = 0; next }
-        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { keep = ($0 !~ /Passed|Skipped|Not Run/); if (keep) print; next }
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { keep = ($0 ~ /\*\*\*/ && $0 !~ /\*\*\*(Skipped|Not Run)/); if (keep) print; next }
         /^[0-9]+% tests passed/ { keep = 0; exit }
         keep { print }
     ' "$1"
@@ -77,11 +77,12 @@ ctest_stage() {
     fi
     (cd "$dir" && ctest -j "$jobs" --timeout 900 --output-on-failure) >>"$log" 2>&1
     local rc=$?
-    local total skipped
+    local total skipped disabled
     total="$(sed -n 's/.*tests passed, [0-9]* tests\{0,1\} failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)"
-    skipped="$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*Skipped' "$log")"
+    skipped="$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$log")"
+    disabled="$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Not Run \(Disabled\)' "$log")"
     if [ $rc -eq 0 ]; then
-        report "$name" "$t0" PASS "${total:-?} tests, ${skipped} skipped"
+        report "$name" "$t0" PASS "${total:-?} tests, ${skipped} skipped, ${disabled} disabled"
     else
         report "$name" "$t0" FAIL "$(sed -n 's/^\([0-9]*% tests passed, [0-9]* tests\{0,1\} failed\).*/\1/p' "$log" | tail -n 1)"
         show_failed_ctest "$log"
@@ -97,7 +98,7 @@ gtest_stage_run() {
     local ran
     ran="$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$log" | tail -n 1)"
     if [ $rc -eq 0 ] && [ -n "$ran" ] && [ "$ran" -gt 0 ] && ! grep -q '^\[  SKIPPED \]' "$log"; then
-        report "$name" "$t0" PASS "$ran tests"
+        report "$name" "$t0" PASS "$ran test$([ "$ran" = 1 ] || echo s)"
     else
         report "$name" "$t0" FAIL "${ran:-no} tests ran (exit $rc)"
         echo "---- $log:"
@@ -165,7 +166,7 @@ else
         (cd "$work" && "$fdir/$name" "${args[@]}" "${dirs[@]}") >"$flog" 2>&1
         rc=$?
         rm -rf "$work"
-        inputs="$(sed -n 's/^stat::number_of_executed_runs: *\([0-9]*\).*/\1/p' "$flog" | tail -n 1)"
+        inputs="$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\).*/\1/p' "$flog" | tail -n 1)"
         if [ $rc -eq 0 ]; then
             fuzz_lines+=("$(printf '      %-22s %4d s  %10s inputs  ok' "$name" $((SECONDS - f0)) "${inputs:-?}")")
         else
