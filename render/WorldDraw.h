@@ -9,6 +9,7 @@
 #include "core/Geometry.h"
 #include "core/StageData.h"
 
+struct BackgroundLayer;
 struct Enemy;
 
 // Drawing pieces of the world frame that stand on their own, so that the game,
@@ -22,6 +23,18 @@ struct Enemy;
 // pause menu's footer) sits just above it: 7 px glyphs and a 1 px gap.
 constexpr int kStatusStripTop = 160;
 constexpr int kAboveStripTextY = kStatusStripTop - 8;
+
+// --- background themes (Backgrounds.cpp) ---
+
+// Draws background theme `index` (clamped to 0..39) over the whole target for
+// a camera at (cameraX, cameraY): the clear to its base colour, its layers and
+// its tint. `ms` is the wall clock in milliseconds; it is 64 bits wide so
+// that the 8-second cycle never jumps when a 32-bit tick count would wrap.
+void drawBackgroundTheme(SDL_Renderer* renderer, int index, float cameraX, float cameraY, uint64_t ms);
+
+// One layer of a theme, blended over what the target holds.
+void drawBackgroundLayer(SDL_Renderer* renderer, const BackgroundLayer& layer, float cameraX, float cameraY,
+                         uint64_t ms);
 
 // --- decorations (Decorations.cpp) ---
 
