@@ -5,7 +5,7 @@
 set -euo pipefail
 want=(cmake ninja-build pkg-config g++ libsdl2-dev libstb-dev libmpg123-dev
       libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev sox lame mpg123
-      python3 xvfb x11-utils xauth)
+      xvfb x11-utils xauth)
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
