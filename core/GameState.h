@@ -75,6 +75,9 @@ public:
     void startCountdown();
     void togglePause();
     int levelStageCount() const;
+    // A fade to black at `speed` alpha per second. It ends a fade-in still
+    // running: the two would cancel and the veil would never reach black.
+    void startFadeOut(float speed);
 
     // GameInput.cpp: events and menu actions.
     bool handleEvents();
