@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/GameState.h"
 #include "tests/RenderTarget.h"
@@ -85,6 +86,22 @@ TEST(Overlays, CountdownZeroShowsGreenGo) {
     for (int y = 76; y < 104; ++y)
         for (int x = 148; x < 172; ++x) red += s.canvas.at(x, y) == rgb(255, 34, 34) ? 1 : 0;
     EXPECT_GT(red, 10);
+}
+
+TEST(Overlays, StageCardOfAHugeNameShowsTheScreensWidthOfIt) {
+    // Centred, a name of 2 MB and one of 30 characters put their glyphs on the
+    // same columns across the whole screen, so the cards match.
+    Scene s;
+    s.game.countdownValue = 3;
+    s.game.stageName = std::string(30, 'W');
+    s.game.renderStageIntro();
+    s.canvas.read();
+    const std::vector<uint32_t> shortName = s.canvas.pixels;
+    s.canvas.clear(0, 0, 0);
+    s.game.stageName = std::string(2000000, 'W');
+    s.game.renderStageIntro();
+    s.canvas.read();
+    EXPECT_EQ(s.canvas.pixels, shortName);
 }
 
 TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {
