@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/FileText.h"
 #include "core/GameState.h"
 #include "core/Log.h"
 
@@ -148,22 +148,14 @@ SaveData readSaveText(std::string_view text, bool report) {
 
 SaveData loadSave(bool report) {
     const std::string path = getSavePath();
-    std::error_code ec;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file && !std::filesystem::exists(path, ec)) return SaveData{};  // no save yet
     std::string text;
-    bool readable = file != nullptr;
-    if (file) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-        readable = std::ferror(file) == 0;  // a directory opens, but does not read
-        std::fclose(file);
+    switch (readFileText(path, text)) {
+        case FileText::Read: return readSaveText(text, report);
+        case FileText::Missing: return SaveData{};  // no save yet
+        case FileText::Unreadable: break;
     }
-    if (!readable) {
-        if (report) gameLog("Save file %s cannot be read; ignored", path.c_str());
-        return SaveData{};
-    }
-    return readSaveText(text, report);
+    if (report) gameLog("Save file %s cannot be read; ignored", path.c_str());
+    return SaveData{};
 }
 
 std::string formatSave(const SaveData& save, long long saveTime) {
