@@ -328,6 +328,12 @@ void readRecord(std::string_view key, std::string_view values, StageData& out) {
 void readMapRow(std::string_view line, TileGrid& tiles, int row) {
     const size_t n = std::min(line.size(), static_cast<size_t>(kStageCols));
     auto& dst = tiles[row];
+    // Most rows of a stage are open air: one fill for those.
+    static const std::string kAirRow(kStageCols, '_');
+    if (std::memcmp(line.data(), kAirRow.data(), n) == 0) {
+        std::memset(dst.data(), 0, n);
+        return;
+    }
     for (size_t c = 0; c < n; ++c) dst[c] = kTileOfChar[static_cast<unsigned char>(line[c])];
 }
 

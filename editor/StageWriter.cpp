@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <locale>
 #include <sstream>
@@ -27,12 +28,19 @@ constexpr std::array<char, 256> makeTileChars() {
 constexpr std::array<char, 256> kTileChars = makeTileChars();
 
 // The map block's rows, top first, each ended by a line feed: one table
-// look-up a tile, as the block is nearly all of a stage file.
+// look-up a tile, as the block is nearly all of a stage file, and one fill
+// for a row of open air, as most rows of a stage are.
 std::string mapRows(const TileGrid& tiles) {
+    static constexpr std::array<uint8_t, kStageCols> kAirRow{};
     std::string rows(static_cast<size_t>(kStageRows) * (kStageCols + 1), '\n');
     char* out = rows.data();
     for (const auto& line : tiles) {
-        for (const uint8_t code : line) *out++ = kTileChars[code];
+        if (std::memcmp(line.data(), kAirRow.data(), kStageCols) == 0) {
+            std::memset(out, kTileChars[0], kStageCols);
+            out += kStageCols;
+        } else {
+            for (const uint8_t code : line) *out++ = kTileChars[code];
+        }
         ++out;  // the line feed
     }
     return rows;
