@@ -1,7 +1,6 @@
 // MP3 bytes in, through the loader the game plays music with: whatever a file
 // holds, loading ends, sizes nothing from the file's own claims, and gives
 // either nothing or stereo 44,100 Hz samples within the peak limit.
-#include <SDL_log.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,14 +11,11 @@
 #include <vector>
 
 #include "audio/Mp3Decoder.h"
+#include "fuzz/FuzzSupport.h"
+
+using fuzzsupport::check;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
-void quietLog(void*, int, SDL_LogPriority, const char*) {}
 
 // The loader reads from a path: each input is written to a file of this
 // process, which is gone again before the next input.
@@ -33,8 +29,7 @@ const std::string& inputPath() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (SDL_LogSetOutputFunction(quietLog, nullptr), true);
-    (void)quiet;
+    fuzzsupport::silenceLog();
 
     std::FILE* file = std::fopen(inputPath().c_str(), "wb");
     check(file != nullptr);

@@ -1,7 +1,6 @@
 // Save file text in: whatever it holds, what the game reads keeps within the
 // ranges the menus and CONTINUE use, and a save that was read writes and reads
 // back as the same record.
-#include <SDL_log.h>
 
 #include <cmath>
 #include <cstddef>
@@ -9,12 +8,11 @@
 #include <string_view>
 
 #include "core/Progress.h"
+#include "fuzz/FuzzSupport.h"
+
+using fuzzsupport::check;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) __builtin_trap();
-}
 
 bool sameRecord(const SaveData& a, const SaveData& b) {
     return a.level == b.level && a.stage == b.stage && a.highestLevel == b.highestLevel &&

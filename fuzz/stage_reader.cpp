@@ -2,7 +2,6 @@
 // the rest of the game: values clamped where they enter, every object named,
 // and a tile grid and object lists the tile map and crate pushing can take
 // without trouble.
-#include <SDL_log.h>
 
 #include <cmath>
 #include <cstddef>
@@ -13,6 +12,9 @@
 
 #include "core/StageFile.h"
 #include "core/TileMap.h"
+#include "fuzz/FuzzSupport.h"
+
+using fuzzsupport::check;
 
 namespace {
 
@@ -20,17 +22,10 @@ constexpr float kLimit = 100000.0f;
 
 bool inRange(float v) { return std::isfinite(v) && v >= -kLimit && v <= kLimit; }
 
-void check(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
-void quietLog(void*, int, SDL_LogPriority, const char*) {}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (SDL_LogSetOutputFunction(quietLog, nullptr), true);
-    (void)quiet;
+    fuzzsupport::silenceLog();
     // Kept from input to input: each is 100 KB of grid that a fresh one would
     // first clear and then copy.
     static StageData& stage = *new StageData;

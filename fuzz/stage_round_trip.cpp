@@ -1,7 +1,6 @@
 // Any bytes read as a stage, written by the editor's writer, read and written
 // again: the second file must equal the first, so that one save settles any
 // file and later saves change nothing the user did not change.
-#include <SDL_log.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,16 +9,10 @@
 
 #include "core/StageFile.h"
 #include "editor/StageWriter.h"
-
-namespace {
-
-void quietLog(void*, int, SDL_LogPriority, const char*) {}
-
-}  // namespace
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (SDL_LogSetOutputFunction(quietLog, nullptr), true);
-    (void)quiet;
+    fuzzsupport::silenceLog();
     // Two stages kept from input to input, grids and all.
     static StageData& first = *new StageData;
     static StageData& second = *new StageData;
@@ -27,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readStageText(std::string_view(reinterpret_cast<const char*>(data), size), first);
     const std::string once = formatLevelFile(first);
     readStageText(once, second);
-    if (formatLevelFile(second) != once) __builtin_trap();
+    fuzzsupport::check(formatLevelFile(second) == once);
     return 0;
 }
