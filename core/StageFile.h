@@ -14,9 +14,12 @@
 struct StageReadNotes {
     bool mapNotClosed = false;  // the map block ran to the end of the file
     int rowsIgnored = 0;        // map rows beyond the grid's last row
-    int scrollsNamed = 0;       // SCROLL lines without an id, given the editor's next ids
-    int shardsNamed = 0;        // SHARD lines without an id, likewise
-    int decorationsDropped = 0; // DECO lines without a kind
+    // Lines the reader knew: records with a known key, the map block's lines
+    // and the header "# Drevin Level File v1". None at all: not a stage file.
+    int recordsRecognised = 0;
+    int scrollsNamed = 0;        // SCROLL lines without an id, given the editor's next ids
+    int shardsNamed = 0;         // SHARD lines without an id, likewise
+    int decorationsDropped = 0;  // DECO lines without a kind
 };
 
 // Reads a whole stage from text into `out`, which is reset to a default
@@ -29,8 +32,8 @@ StageReadNotes readStage(std::istream& in, StageData& out);
 StageReadNotes readStageText(std::string_view text, StageData& out);
 
 // Opens and reads a stage file. False, with `out` untouched, only when the
-// file cannot be opened.
-bool loadStageFile(const std::string& path, StageData& out);
+// file cannot be opened. `notes`, when given, receives what the read noticed.
+bool loadStageFile(const std::string& path, StageData& out, StageReadNotes* notes = nullptr);
 
 // "<data dir>/<level>-<stage>.dat".
 std::string stagePath(int level, int stage);
