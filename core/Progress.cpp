@@ -128,8 +128,8 @@ SaveData readSaveText(std::string_view text, bool report) {
         return SaveData{};
     }
 
-    // The menu shows highestStage + 1 and CONTINUE loads `stage`; continues
-    // are counted down at each death. Values from a file stay where that is safe.
+    // The menu shows highestStage + 1, CONTINUE loads `stage` and each death
+    // counts continues down: what a file holds is held where that stays sound.
     holdInRange("STAGE", save.stage, 0, kMaxSavedStage, report);
     holdInRange("HIGHEST_STAGE", save.highestStage, 0, kMaxSavedStage, report);
     holdInRange("CONTINUES", save.continues, 0, mostContinues(), report);
