@@ -1,6 +1,7 @@
 #include "editor/UiKit.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "editor/LevelEditor.h"
 
@@ -61,17 +62,17 @@ void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(colorR(colour)), static_cast<Uint8>(colorG(colour)),
                            static_cast<Uint8>(colorB(colour)), 255);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    // One call for the whole text: the editor draws hundreds of labels a frame.
+    std::vector<SDL_Rect> cells;
     int px = x;
     for (char ch : text) {
         const Glyph g = editorGlyph(ch);
         for (int c = 0; c < 5; ++c)
             for (int row = 0; row < 7; ++row)
-                if (g[c] & (1 << row)) {
-                    const SDL_Rect cell{px + c * scale, y + row * scale, scale, scale};
-                    SDL_RenderFillRect(r, &cell);
-                }
+                if (g[c] & (1 << row)) cells.push_back({px + c * scale, y + row * scale, scale, scale});
         px += 6 * scale;
     }
+    if (!cells.empty()) SDL_RenderFillRects(r, cells.data(), static_cast<int>(cells.size()));
 }
 
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title) {
