@@ -6,7 +6,7 @@
 #include <vector>
 
 // One stage's whole content as a stage file carries it. Plain values only:
-// copies are deep, which the editor's undo snapshots rely on.
+// copies are deep and comparisons whole, which the editor's undo relies on.
 
 constexpr int kStageRows = 218;
 constexpr int kStageCols = 448;
@@ -19,12 +19,16 @@ struct DemonTrigger {
     float seconds = 30.0f;
     bool random = false;   // mode 1: seconds + random offset, at least 1 s
     int level = 1;         // beam sweep level, clamped to 0..4 when it fires
+
+    bool operator==(const DemonTrigger&) const = default;
 };
 
 struct ShardDef {
     std::string id;
     float x = 0.0f;
     float y = 0.0f;
+
+    bool operator==(const ShardDef&) const = default;
 };
 
 struct ScrollDef {
@@ -34,6 +38,8 @@ struct ScrollDef {
     std::string line3;
     float x = 0.0f;
     float y = 0.0f;
+
+    bool operator==(const ScrollDef&) const = default;
 };
 
 struct Decoration {
@@ -41,6 +47,8 @@ struct Decoration {
     float x = 0.0f;
     float y = 0.0f;
     bool behindTiles = true;
+
+    bool operator==(const Decoration&) const = default;
 };
 
 // Lava fireball settings the editor edits; the game's fireballs use fixed values.
@@ -49,6 +57,8 @@ struct FireballConfig {
     int height = 4;
     float period = 2.0f;
     float speed = 1.0f;
+
+    bool operator==(const FireballConfig&) const = default;
 };
 
 struct MovingPlatformDef {
@@ -58,6 +68,8 @@ struct MovingPlatformDef {
     int widthTiles = 3;
     bool startAtPointA = true;
     int id = 0;
+
+    bool operator==(const MovingPlatformDef&) const = default;
 };
 
 struct BossConfig {
@@ -66,6 +78,8 @@ struct BossConfig {
     float entryDelay = 10.0f;   // s
     int entryMode = 0;          // 0 fall, 1 rise, 2 portal left, 3 portal right, 4 teleport, 5 walk on
     int hitPoints = 5;
+
+    bool operator==(const BossConfig&) const = default;
 };
 
 struct EnemySpawn {
@@ -81,11 +95,15 @@ struct EnemySpawn {
     int fireballSize = 0;
     float houndDuration = 3.0f;
     int houndCycles = 2;
+
+    bool operator==(const EnemySpawn&) const = default;
 };
 
 struct LavaPoint {
     float x = 0.0f;
     float y = 0.0f;
+
+    bool operator==(const LavaPoint&) const = default;
 };
 
 struct LavaZone {
@@ -95,6 +113,8 @@ struct LavaZone {
     bool dormant = false;
     float extra0 = 0.0f, extra1 = 0.0f, extra2 = 20.0f, extra3 = 40.0f;
     std::vector<LavaPoint> points;
+
+    bool operator==(const LavaZone&) const = default;
 };
 
 using TileGrid = std::array<std::array<uint8_t, kStageCols>, kStageRows>;
@@ -121,4 +141,6 @@ struct StageData {
     BossConfig boss;
     std::vector<EnemySpawn> enemies;
     std::vector<LavaZone> lavaZones;
+
+    bool operator==(const StageData&) const = default;
 };

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr std::string_view kStageFileHeader = "# Drevin Level File v1";
+
 // Every float a stage file sets is kept within this many px (or px/s, s):
 // positions become tile indices and the editor writes some as whole numbers,
 // so no later float-to-int conversion may overflow.
@@ -194,7 +196,8 @@ void splitScrollText(std::string_view text, ScrollDef& scroll) {
     scroll.line3.assign(part3);
 }
 
-void readRecord(std::string_view key, std::string_view values, StageData& out) {
+// False for a key the format does not know; the line is then ignored.
+bool readRecord(std::string_view key, std::string_view values, StageData& out) {
     ValueReader r(values);
     if (key == "ENEMY") {
         EnemySpawn& e = out.enemies.emplace_back();
@@ -289,7 +292,7 @@ void readRecord(std::string_view key, std::string_view values, StageData& out) {
         readFloat(r, z.extra3);
         // The point count that follows is not needed: LAVAPT lines make the path.
     } else if (key == "LAVAPT") {
-        if (out.lavaZones.empty()) return;
+        if (out.lavaZones.empty()) return true;
         LavaPoint& p = out.lavaZones.back().points.emplace_back();
         readFloat(r, p.x);
         readFloat(r, p.y);
@@ -299,7 +302,10 @@ void readRecord(std::string_view key, std::string_view values, StageData& out) {
         readFloat(r, out.boss.entryDelay);
         readInt(r, out.boss.entryMode);
         readInt(r, out.boss.hitPoints);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void readMapRow(std::string_view line, TileGrid& tiles, int row) {
@@ -323,9 +329,11 @@ StageReadNotes readStageText(std::string_view text, StageData& out) {
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF files read like LF
+        if (line == kStageFileHeader) ++notes.recordsRecognised;
         if (line.empty() || line.front() == '#') continue;
 
         if (inMap) {
+            ++notes.recordsRecognised;
             if (trim(line) == "END_MAP") {
                 inMap = false;
             } else if (row < kStageRows) {
@@ -342,11 +350,12 @@ StageReadNotes readStageText(std::string_view text, StageData& out) {
         while (keyEnd < line.size() && !isSpace(line[keyEnd])) ++keyEnd;
         const std::string_view key = line.substr(keyStart, keyEnd - keyStart);
         if (key == "MAP") {
+            ++notes.recordsRecognised;
             inMap = true;
             row = 0;
             continue;
         }
-        readRecord(key, line.substr(keyEnd), out);
+        if (readRecord(key, line.substr(keyEnd), out)) ++notes.recordsRecognised;
     }
 
     if (inMap) {
@@ -365,7 +374,7 @@ StageReadNotes readStage(std::istream& in, StageData& out) {
     return readStageText(text, out);
 }
 
-bool loadStageFile(const std::string& path, StageData& out) {
+bool loadStageFile(const std::string& path, StageData& out, StageReadNotes* notes) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return false;  // opens on Linux, but is no stage
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -374,7 +383,8 @@ bool loadStageFile(const std::string& path, StageData& out) {
     char buffer[1 << 16];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
     std::fclose(file);
-    readStageText(text, out);
+    const StageReadNotes read = readStageText(text, out);
+    if (notes) *notes = read;
     return true;
 }
 

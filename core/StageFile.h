@@ -14,6 +14,9 @@
 struct StageReadNotes {
     bool mapNotClosed = false;  // the map block ran to the end of the file
     int rowsIgnored = 0;        // map rows beyond the grid's last row
+    // Lines the reader knew: records with a known key, the map block's lines
+    // and the header "# Drevin Level File v1". None at all: not a stage file.
+    int recordsRecognised = 0;
 };
 
 // Reads a whole stage from text into `out`, which is reset to a default
@@ -23,8 +26,8 @@ StageReadNotes readStage(std::istream& in, StageData& out);
 StageReadNotes readStageText(std::string_view text, StageData& out);
 
 // Opens and reads a stage file. False, with `out` untouched, only when the
-// file cannot be opened.
-bool loadStageFile(const std::string& path, StageData& out);
+// file cannot be opened. `notes`, when given, receives what the read noticed.
+bool loadStageFile(const std::string& path, StageData& out, StageReadNotes* notes = nullptr);
 
 // "<data dir>/<level>-<stage>.dat".
 std::string stagePath(int level, int stage);

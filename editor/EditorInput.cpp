@@ -113,21 +113,13 @@ void LevelEditor::doToolbarAction(int id) {
             if (!settleUnsavedWork("opening another stage")) break;
             const std::string path =
                 openFileDialog("Open Level", "Level Files|*.dat|All Files|*.*", findDataDir());
-            if (path.empty()) break;
-            openFile(path);
-            onStageListsChanged();
+            if (!path.empty()) openFile(path);
             break;
         }
         case ACTION_SAVE: save(false); break;
         case ACTION_SAVE_AS: save(true); break;
-        case ACTION_UNDO:
-            undo();
-            onStageListsChanged();
-            break;
-        case ACTION_REDO:
-            redo();
-            onStageListsChanged();
-            break;
+        case ACTION_UNDO: undo(); break;
+        case ACTION_REDO: redo(); break;
         case ACTION_SETTINGS: openStageSettings(); break;
         case ACTION_ZOOM_OUT:
         case ACTION_ZOOM_IN: {

@@ -2,7 +2,6 @@
 #include <system_error>
 
 #include "core/DataDir.h"
-#include "core/StageFile.h"
 #include "editor/LevelEditor.h"
 #include "platform/FilePrompt.h"
 
@@ -85,9 +84,7 @@ void LevelEditor::init() {
     logInfo("init(): resolved default path = " + path);
     const bool exists = fileExists(path);
     logInfo(std::string("init(): fs::exists = ") + (exists ? "true" : "false"));
-    if (exists) {
-        openFile(path);
-    } else {
+    if (!exists || !openFile(path)) {
         stage = StageData();
         stage.name = "Untitled";
     }
@@ -96,56 +93,6 @@ void LevelEditor::init() {
     logInfo("Layout: MAP_X=" + std::to_string(MAP_X) + " MAP_Y=" + std::to_string(MAP_Y) +
             " MAP_W_PX=" + std::to_string(MAP_W_PX) + " MAP_H_PX=" + std::to_string(MAP_H_PX) +
             " RPANEL_X=" + std::to_string(RPANEL_X) + " TOPBAR_H=" + std::to_string(TOPBAR_H));
-}
-
-void LevelEditor::openFile(const std::string& path) {
-    logInfo("openFile(): attempting path = " + path);
-    if (!fileExists(path)) {
-        logInfo("openFile(): fs::exists = false");
-        setStatus("File not found", false);
-        return;
-    }
-    logInfo("openFile(): fs::exists = true");
-    StageData loaded;
-    loadStageFile(path, loaded);
-    stage = std::move(loaded);
-    filePath = path;
-    dirty = false;
-    undoStack.clear();
-    redoStack.clear();
-    minimapDirty = true;
-    scrollX = scrollY = 0;
-    setStatus("Opened: " + fs::path(path).filename().string(), true);
-
-    int tiles = 0;
-    for (const auto& row : stage.tiles)
-        for (uint8_t t : row) tiles += t != 0;
-    logInfo("openFile(): SUCCESS \xE2\x80\x94 level=" + std::to_string(stage.level) +
-            " stage=" + std::to_string(stage.stage) + " name=" + stage.name +
-            " music=" + stage.music + " tiles=" + std::to_string(tiles) +
-            " shards=" + std::to_string(stage.shards.size()) +
-            " scrolls=" + std::to_string(stage.scrolls.size()));
-
-    // The music name follows the MP3 files the game can play: the named one,
-    // else the one named after the stage file, else none.
-    const std::string dir = findDataDir();
-    const std::string stem = fs::path(path).stem().string();
-    auto mp3 = [&](const std::string& name) { return dir + "/" + "music/" + name + ".mp3"; };
-    bool found = false;
-    if (!stage.music.empty() && !dir.empty() && fileExists(mp3(stage.music))) {
-        found = true;
-    } else if (!dir.empty() && fileExists(mp3(stem))) {
-        stage.music = stem;
-        found = true;
-    }
-    if (found) {
-        logInfo("[FILE] music: found " + stage.music + ".mp3");
-    } else {
-        stage.music.clear();
-        logInfo("[FILE] music: no MP3 found \xE2\x80\x94 field cleared");
-    }
-    if (audio) audio->stopMusic();
-    musicPlaying = false;
 }
 
 void LevelEditor::setStatus(const std::string& text, bool ok) {

@@ -35,12 +35,10 @@ struct PaletteEntry {
     std::string key;       // what a non-tile entry places; empty for tiles
 };
 
-// One undo step: the parts of the stage the map tools change most.
+// One undo step: the whole stage as it was before an action, every list and
+// every setting, so that undo brings back whatever the action changed.
 struct EditorSnapshot {
-    TileGrid tiles{};
-    std::vector<ShardDef> shards;
-    std::vector<ScrollDef> scrolls;
-    std::vector<Decoration> decorations;
+    StageData stage;
 };
 
 // The level editor: one object holds the whole editing session. The game
@@ -69,7 +67,6 @@ public:
     void runFrame();  // one pass of the loop: events, requests, one presented frame
     void endSession();
     void init();
-    void openFile(const std::string& path);
     void setStatus(const std::string& text, bool ok);
     bool statusVisible() const;
     void browseMusic();
@@ -133,12 +130,15 @@ public:
     void placeAt(int col, int row);
     std::string nextScrollId() const;
     std::string nextShardId() const;
-    void commitScroll();
-    void commitShard();
-    void commitMovingPlatform();
-    void commitEnemy();
-    void commitDemonTrigger();
-    void commitStageProps();
+    // Commits.cpp: each stores its dialog's buffers and pushes one undo step
+    // when that changed the stage. False when the buffers were refused (text
+    // the stage file cannot carry; an error status says why) or name nothing.
+    bool commitScroll();
+    bool commitShard();
+    bool commitMovingPlatform();
+    bool commitEnemy();
+    bool commitDemonTrigger();
+    bool commitStageProps();
     void openStageSettings();  // loads the buffers commitStageProps stores
     // One user action, one undo step: a paint stroke or a drag takes its
     // snapshot at its first real change. `beginStroke` starts an action;
@@ -160,8 +160,15 @@ public:
 
     // Undo.cpp: whole-stage snapshots.
     void pushUndo();
+    // Pushes `before`, the stage as it was before an action that has just
+    // run, unless the action left the stage as it was. True when it pushed.
+    bool pushUndoIfChanged(StageData&& before);
     void undo();
     void redo();
+
+    // OpenFile.cpp: replaces the stage with a stage file. False when the file
+    // is missing or is not a stage file; the editor then keeps what it had.
+    bool openFile(const std::string& path);
 
     // Dialogs: the open property dialog's events and drawing, one file per
     // pair of dialogs (DialogCommon.cpp dispatches).
@@ -311,6 +318,7 @@ public:
     int32_t menuX = 0, menuY = 0, menuKind = 0, menuTarget = -1, menuHover = -1;
     bool moveMode = false;
     bool strokeSnapshotTaken = false;
+    bool strokeAtPress = false;  // the next stroke cell is the press's own (MapTools.cpp)
     bool dragMoved = false;      // the running drag has moved its object
     bool dropTextInput = false;  // the key that opened a text dialog also types
     MapTileBatch tileBatch;      // MapView.cpp: the tiles' draw lists

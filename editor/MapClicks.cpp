@@ -237,12 +237,10 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         setStatus("Set platform endpoint \xE2\x80\x94 edit in dialog", true);
         return;
     }
-    if (left) {
+    if (left)
         placeAt(col, row);
-    } else if (right) {
-        eraseAt(col, row);
-        logUX("ERASE tile at col=" + std::to_string(col) + " row=" + std::to_string(row));
-    }
+    else if (right)
+        eraseAt(col, row);  // logs the press's cell
     // The middle button places nothing and takes no undo step.
 }
 

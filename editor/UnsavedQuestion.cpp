@@ -112,6 +112,8 @@ UnsavedAnswer askUnsavedQuestion(SDL_Renderer* renderer, const std::string& befo
                                  const std::function<void()>& backdrop) {
     std::string scripted;
     if (takeScriptedAnswer(scripted)) return unsavedAnswerFromText(scripted);
+    // Without a window nobody can answer: keep the work.
+    if (!renderer) return UnsavedAnswer::Cancel;
 
     UnsavedQuestion question(before);
     while (!question.answered()) {

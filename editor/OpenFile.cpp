@@ -1,0 +1,83 @@
+#include <filesystem>
+#include <system_error>
+
+#include "core/DataDir.h"
+#include "core/StageFile.h"
+#include "editor/LevelEditor.h"
+
+// Opening a stage file into the editor. Only a file the reader recognised as
+// a stage replaces the stage being edited; a missing file, or one with
+// nothing of a stage in it (a picture chosen by mistake), leaves the stage,
+// its path, its unsaved changes and its undo history as they were.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+int filledCellCount(const TileGrid& tiles) {
+    int n = 0;
+    for (const auto& row : tiles)
+        for (uint8_t t : row) n += t != 0;
+    return n;
+}
+
+}  // namespace
+
+bool LevelEditor::openFile(const std::string& path) {
+    logInfo("openFile(): attempting path = " + path);
+    if (!fileExists(path)) {
+        logInfo("openFile(): fs::exists = false");
+        setStatus("File not found", false);
+        return false;
+    }
+    logInfo("openFile(): fs::exists = true");
+    const std::string fileName = fs::path(path).filename().string();
+    StageData loaded;
+    StageReadNotes notes;
+    if (!loadStageFile(path, loaded, &notes) || notes.recordsRecognised == 0) {
+        logInfo("openFile(): not a stage file \xE2\x80\x94 current stage kept");
+        setStatus("Not a stage file: " + fileName, false);
+        return false;
+    }
+
+    stage = std::move(loaded);
+    filePath = path;
+    dirty = false;
+    undoStack.clear();
+    redoStack.clear();
+    minimapDirty = true;
+    scrollX = scrollY = 0;  // back to the top-left corner; the zoom stays
+    onStageListsChanged();
+    setStatus("Opened: " + fileName, true);
+    logInfo("openFile(): SUCCESS \xE2\x80\x94 level=" + std::to_string(stage.level) +
+            " stage=" + std::to_string(stage.stage) + " name=" + stage.name +
+            " music=" + stage.music + " tiles=" + std::to_string(filledCellCount(stage.tiles)) +
+            " shards=" + std::to_string(stage.shards.size()) +
+            " scrolls=" + std::to_string(stage.scrolls.size()));
+
+    // The music name follows the MP3 files the game can play: the named one,
+    // else the one named after the stage file (the game's own fallback),
+    // else none. This is not an unsaved change.
+    const std::string dir = findDataDir();
+    const std::string stem = fs::path(path).stem().string();
+    auto mp3Exists = [&](const std::string& name) {
+        return !dir.empty() && fileExists(dir + "/" + "music/" + name + ".mp3");
+    };
+    if (!stage.music.empty() && mp3Exists(stage.music)) {
+        logInfo("[FILE] music: found " + stage.music + ".mp3");
+    } else if (mp3Exists(stem)) {
+        stage.music = stem;
+        logInfo("[FILE] music: found " + stage.music + ".mp3");
+    } else {
+        stage.music.clear();
+        logInfo("[FILE] music: no MP3 found \xE2\x80\x94 field cleared");
+    }
+    if (audio) audio->stopMusic();
+    musicPlaying = false;
+    return true;
+}
