@@ -260,7 +260,8 @@ bool LevelEditor::onScrollbarPress(int x, int y) {
         }
         return true;
     }
-    return false;
+    // The square where the bars meet hides the map as they do.
+    return x >= kVBarLeft && x <= kVBarRight && y >= kHBarTop && y <= kHBarBottom;
 }
 
 void LevelEditor::onThumbDrag(int x, int y) {
