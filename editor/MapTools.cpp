@@ -118,9 +118,11 @@ void LevelEditor::placeAt(int col, int row) {
         pointBX = x + 3 * kTileSize;
         pointBY = y;
         platformSpeed = 30.0f;
-        speedText = "30";
         platformWidth = 3;
-        widthText = "3";
+        // from the values, not literals: GCC 12 at -O3 warns falsely
+        // (-Wrestrict) on assigning a one-character literal here
+        speedText = std::to_string(static_cast<int>(platformSpeed));
+        widthText = std::to_string(platformWidth);
         endpointPending = true;
         focus = 0;
         setStatus("Click map to set platform endpoint, or ESC to use defaults", true);

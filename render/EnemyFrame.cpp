@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameState.h"
+#include "render/EnemyArtHells.h"
 #include "render/EnemyPaint.h"
 #include "render/WorldDraw.h"
 
@@ -179,7 +180,7 @@ int dangerRects(int type, int W, int H, bool F, std::array<SDL_Rect, 5>& out) {
         case 22: out[0] = {0, H / 4, W, H / 2}; return 1;
         case 23: out[0] = {1, 3, W - 2, H - 4}; return 1;
         case 26: out[0] = {0, 2, W, H - 2}; out[1] = {0, 0, W, 3}; return 2;
-        case 32: out[0] = {1, 0, W - 2, H - 1}; out[1] = {F ? W - 4 : 0, H / 3, 4, H / 2}; return 2;
+        case 32: out[0] = {1, 0, W - 2, H - 1}; out[1] = {F ? 0 : W - 4, H / 3, 4, H / 2}; return 2;
         case 33:
             for (int k = 0; k < 4; ++k) out[static_cast<size_t>(k)] = {k * (W / 4), 1, W / 4 - 1, H - 2};
             return 4;
@@ -227,10 +228,17 @@ void drawImmuneShimmer(const EnemyPaint& p, int type) {
 }
 
 // Drawings of their own for some types; the rest use the stand-in figure.
-constexpr std::array<EnemyArtFn, kEnemyTypeCount> kEnemyArt = [] {
+// The hells' tables are constant-initialised, so they are filled in before
+// this table is built.
+const std::array<EnemyArtFn, kEnemyTypeCount> kEnemyArt = [] {
     std::array<EnemyArtFn, kEnemyTypeCount> art{};
     art[0] = drawGoomba;
-    art[79] = drawTotalEntropy;
+    const HellArt* hells[] = {&kInfernalCavernsArt, &kLavaAbyssArt,     &kBoneCathedralArt, &kDemonCitadelArt,
+                              &kFrozenTormentArt,   &kPlagueMarshesArt, &kSoulFurnaceArt,   &kBloodWastesArt,
+                              &kVoidAbyssArt,       &kPandemoniumArt};
+    int type = kFirstHellType;
+    for (const HellArt* hell : hells)
+        for (EnemyArtFn fn : *hell) art[static_cast<size_t>(type++)] = fn;
     return art;
 }();
 
@@ -248,8 +256,9 @@ void enemyFillRect(const EnemyPaint& p, int x, int y, int w, int h) {
 }
 
 void enemyLine(const EnemyPaint& p, int x1, int y1, int x2, int y2) {
-    const int ax = p.F ? p.sx + p.W - x1 : p.sx + x1;
-    const int bx = p.F ? p.sx + p.W - x2 : p.sx + x2;
+    // Mirrored like one-pixel rectangles, so a line stays on the parts it joins.
+    const int ax = p.F ? p.sx + p.W - 1 - x1 : p.sx + x1;
+    const int bx = p.F ? p.sx + p.W - 1 - x2 : p.sx + x2;
     SDL_RenderDrawLine(p.renderer, ax, p.sy + y1, bx, p.sy + y2);
 }
 

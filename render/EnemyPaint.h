@@ -42,9 +42,8 @@ using EnemyArtFn = void (*)(const EnemyPaint&);
 // The drawing of `type`, or null where the type is drawn by the stand-in figure.
 EnemyArtFn enemyArt(int type);
 
-// EnemyArtGeneric.cpp and EnemyArtHell.cpp.
+// EnemyArtGeneric.cpp; the hells' drawings are in EnemyArtHells.h.
 void drawGoomba(const EnemyPaint& p);
-void drawTotalEntropy(const EnemyPaint& p);
 
 // The plain figure: body, outline, one eye and feet.
 void drawFallbackFigure(const EnemyPaint& p);

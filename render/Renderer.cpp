@@ -101,11 +101,11 @@ void Renderer::render(const FrameState& frame) {
     SDL_RenderClear(renderer);
     drawBackground(frame);
     // The stage's themed background and its back-layer decorations go over the
-    // sky and under everything else, so both reach the screen.
-    if (frame.game) {
-        frame.game->renderBackground();
-        frame.game->renderDecorations(1);
-    }
+    // sky and under everything else, so both reach the screen. The theme
+    // covers the whole sky, so the demon's darkening of it comes after.
+    if (frame.game) frame.game->renderBackground();
+    drawSkyVeil(frame);
+    if (frame.game) frame.game->renderDecorations(1);
     drawDemon(frame);
     drawTiles(frame);
     drawCollectibles(frame);

@@ -97,6 +97,7 @@ public:
 
     // The passes, in the order `render` runs them.
     void drawBackground(const FrameState& frame);
+    void drawSkyVeil(const FrameState& frame);
     void drawDemon(const FrameState& frame);
     void drawTiles(const FrameState& frame);
     void drawCollectibles(const FrameState& frame);

@@ -9,11 +9,24 @@
 #include "core/Geometry.h"
 #include "core/StageData.h"
 
+struct BackgroundLayer;
 struct Enemy;
 
 // Drawing pieces of the world frame that stand on their own, so that the game,
 // the editor's previews, tests and the contact sheet can call them with their
 // own clock and position. The GameState drawers feed them the live state.
+
+// --- background themes (Backgrounds.cpp) ---
+
+// Draws background theme `index` (clamped to 0..39) over the whole target for
+// a camera at (cameraX, cameraY): the clear to its base colour, its layers and
+// its tint. `ms` is the wall clock in milliseconds; it is 64 bits wide so
+// that the 8-second cycle never jumps when a 32-bit tick count would wrap.
+void drawBackgroundTheme(SDL_Renderer* renderer, int index, float cameraX, float cameraY, uint64_t ms);
+
+// One layer of a theme, blended over what the target holds.
+void drawBackgroundLayer(SDL_Renderer* renderer, const BackgroundLayer& layer, float cameraX, float cameraY,
+                         uint64_t ms);
 
 // --- decorations (Decorations.cpp) ---
 

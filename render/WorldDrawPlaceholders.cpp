@@ -1,7 +1,5 @@
 #include "core/GameState.h"
 
-// Placeholder until the themed backgrounds land: it draws nothing.
-void GameState::renderBackground() {}
 // The cut-scene is not drawn yet: a black screen stands in for it.
 void GameState::renderIntro() {
     SDL_SetRenderDrawColor(renderer.renderer, 0, 0, 0, 255);

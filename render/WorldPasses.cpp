@@ -4,8 +4,8 @@
 #include "render/DemonSilhouette.h"
 #include "render/Renderer.h"
 
-// The renderer's passes behind the player: sky, the demon's silhouette, the
-// tiles, the pickups and the demon's light.
+// The renderer's passes behind the player: sky, the demon's veil and
+// silhouette, the tiles, the pickups and the demon's light.
 
 namespace {
 
@@ -41,7 +41,7 @@ inline uint8_t clampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 2
 
 }  // namespace
 
-void Renderer::drawBackground(const FrameState& frame) {
+void Renderer::drawBackground(const FrameState&) {
     for (int b = 0; b < 6; ++b) {
         const SkyBand& band = kSkyBands[b];
         const SkyBand& next = kSkyBands[b + 1];
@@ -79,8 +79,15 @@ void Renderer::drawBackground(const FrameState& frame) {
         SDL_SetRenderDrawColor(renderer, 255, g.g, 0, clampByte(static_cast<int>(p * g.alphaScale)));
         SDL_RenderFillRect(renderer, &g.rect);
     }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
+
+// The demon's presence darkens the backdrop, whichever one is drawn.
+void Renderer::drawSkyVeil(const FrameState& frame) {
     const int figure = frame.demon ? frame.demon->glowLight : 0;
-    if (figure != 0) fillRect(0, 0, 320, 180, packColor(0, 0, 0, clampByte(static_cast<int>(figure * 0.18f))));
+    if (figure == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    fillRect(0, 0, 320, 180, packColor(0, 0, 0, clampByte(static_cast<int>(figure * 0.18f))));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 

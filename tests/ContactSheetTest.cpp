@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "core/Enemies.h"
 #include "core/GameState.h"
 #include "render/DecorationShapes.h"
+#include "render/EnemyPaint.h"
 #include "render/Renderer.h"
 #include "render/WorldDraw.h"
 #include "tests/support/Headless.h"
@@ -133,4 +136,63 @@ TEST(ContactSheet, DISABLED_WritesWorldThings) {
     SDL_DestroyTexture(target);
     [[maybe_unused]] const int rc =
         std::system("convert /tmp/drevin_world_things.bmp -filter point -resize 400% /tmp/drevin_world_things.png");
+}
+
+// Art review of all 80 enemy drawings, one row per hell (the generic types
+// take the first rows). Each cell shows the type facing right with A clear and
+// set, then facing left the same way, with every hit point left and the clock
+// fixed; no shimmer. Writes /tmp/drevin_enemies.png at 4x.
+TEST(ContactSheet, DISABLED_WritesEveryEnemyType) {
+    constexpr int kPerRow = 6, kCellW = 124, kCellH = 46, kW = kPerRow * kCellW, kRows = 4 + 10;
+    constexpr int kH = kRows * kCellH;
+    HeadlessWindow w;
+    SDL_Renderer* r = w.renderer;
+    Renderer text(w.window, r);
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+    ASSERT_NE(target, nullptr);
+    SDL_SetRenderTarget(r, target);
+    SDL_RenderSetLogicalSize(r, kW, kH);
+    SDL_SetRenderDrawColor(r, 20, 12, 20, 255);
+    SDL_RenderClear(r);
+    const float t = 0.35f;
+    for (int type = 0; type < kEnemyTypeCount; ++type) {
+        const bool generic = type < 20;
+        const int row = generic ? type / kPerRow : 4 + (type - 20) / 6;
+        const int col = generic ? type % kPerRow : (type - 20) % 6;
+        const int cx = col * kCellW, cy = row * kCellH;
+        SDL_SetRenderDrawColor(r, 52, 40, 52, 255);
+        SDL_Rect cell{cx + 1, cy + 1, kCellW - 2, kCellH - 2};
+        SDL_RenderFillRect(r, &cell);
+        const EnemyType& et = kEnemyTypes[type];
+        for (int k = 0; k < 4; ++k) {
+            EnemyPaint p;
+            p.renderer = r;
+            p.W = static_cast<int>(et.width);
+            p.H = static_cast<int>(et.height);
+            p.sx = cx + 5 + k * 30;
+            p.sy = cy + 32 - p.H;
+            p.R = et.colour.r;
+            p.G = et.colour.g;
+            p.B = et.colour.b;
+            p.t = t;
+            p.pulse = 0.5f + 0.5f * std::sin(4.0f * t);
+            p.F = k >= 2;
+            p.A = k % 2 == 1;
+            p.hp = p.typeHp = std::max(et.hp, 1);
+            if (EnemyArtFn art = enemyArt(type))
+                art(p);
+            else
+                drawFallbackFigure(p);
+        }
+        text.renderText(std::to_string(type) + " " + et.name, cx + 3, cy + 37, 0xFFBBBBBBu, 1);
+    }
+    std::vector<uint32_t> pixels(kW * kH);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_enemies.bmp"), 0);
+    SDL_FreeSurface(s);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    [[maybe_unused]] const int rc =
+        std::system("convert /tmp/drevin_enemies.bmp -filter point -resize 400% /tmp/drevin_enemies.png");
 }

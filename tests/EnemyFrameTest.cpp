@@ -173,3 +173,18 @@ TEST(EnemyFrame, VanishingAndLeavingDrawOnlyTheirEffect) {
     s.draw(e);
     EXPECT_EQ(s.canvas.changedAll(), 0);
 }
+
+TEST(EnemyFrame, SkeletonKnightsWeaponShimmersAtItsFront) {
+    Scene s;
+    // 12x16: the weapon's danger area is 4 px wide at the front, framed 3 px
+    // out, one column further than the body's frame.
+    Enemy knight = enemyOf(32, 100.0f, 80.0f, 2, false);
+    s.draw(knight);
+    EXPECT_TRUE(s.canvas.changed(114, 83));
+    EXPECT_FALSE(s.canvas.changed(97, 83));
+    s.canvas.clear(0, 0, 0);
+    knight.facingLeft = true;
+    s.draw(knight);
+    EXPECT_TRUE(s.canvas.changed(97, 83));
+    EXPECT_FALSE(s.canvas.changed(114, 83));
+}

@@ -225,6 +225,8 @@ TEST_F(WorldPasses, EveryDrawerPutsBlendModeAndTextureModulationBack) {
 
     const std::vector<std::pair<std::string, std::function<void()>>> drawers = {
         {"background", [&] { r.drawBackground(f); }},
+        {"sky veil", [&] { r.drawSkyVeil(f); }},
+        {"theme", [&] { game.backgroundIndex = 39; game.renderBackground(); }},
         {"demon", [&] { r.drawDemon(f); }},
         {"tiles", [&] { r.drawTiles(f); }},
         {"collectibles", [&] { r.drawCollectibles(f); }},
