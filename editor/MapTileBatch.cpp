@@ -1,7 +1,6 @@
 #include "editor/MapTileBatch.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "editor/EditorLayout.h"
@@ -49,37 +48,10 @@ void setColour(SDL_Renderer* r, uint32_t c) {
 }
 
 // Both diagonals of the square with its top-left pixel at (x, y) and `side`
-// px a side, pixel by pixel: a 45-degree line has exactly one pixel per row.
-void addCross(std::vector<SDL_Point>& out, int x, int y, int side) {
-    for (int k = 0; k < side; ++k) {
-        out.push_back({x + k, y + k});
-        out.push_back({x + side - 1 - k, y + k});
-    }
-}
-
-// The pixels of the line from (x1, y1) to (x2, y2), its end left out unless
-// `withEnd`: the same steps SDL takes when it draws a line as points, so a
-// polyline given point by point looks as SDL_RenderDrawLines draws it.
-void addLine(std::vector<SDL_Point>& out, int x1, int y1, int x2, int y2, bool withEnd) {
-    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    const bool flat = dx >= dy;
-    int pixels = (flat ? dx : dy) + 1;
-    int d = flat ? 2 * dy - dx : 2 * dx - dy;
-    const int inc1 = 2 * (flat ? dy : dx), inc2 = 2 * (flat ? dy - dx : dx - dy);
-    const int sx = x1 > x2 ? -1 : 1, sy = y1 > y2 ? -1 : 1;
-    int x = x1, y = y1;
-    if (!withEnd) --pixels;
-    for (int i = 0; i < pixels; ++i) {
-        out.push_back({x, y});
-        if (d < 0) {
-            d += inc1;
-            (flat ? x : y) += flat ? sx : sy;
-        } else {
-            d += inc2;
-            x += sx;
-            y += sy;
-        }
-    }
+// px a side.
+void addCross(RectBatch& out, int x, int y, int side) {
+    out.addLine(x, y, x + side - 1, y + side - 1);
+    out.addLine(x + side - 1, y, x, y + side - 1);
 }
 
 }  // namespace
@@ -98,10 +70,7 @@ void MapTileBatch::update(const TileGrid& tiles, int z, int scrollX, int scrollY
 
 void MapTileBatch::build(const TileGrid& tiles) {
     for (int k = 0; k < kKinds; ++k)
-        for (Layer* layer : {&fills_[k], &lights_[k], &darks_[k], &patterns_[k]}) {
-            layer->rects.clear();
-            layer->points.clear();
-        }
+        for (RectBatch* layer : {&fills_[k], &lights_[k], &darks_[k], &patterns_[k]}) layer->rects.clear();
 
     const int z = zoom_;
     if (z <= 0) return;
@@ -132,51 +101,51 @@ void MapTileBatch::addRun(int kind, int x, int y, int cells) {
     const int w = z * cells;
     if (z < kDetailZoom) {
         // Top row light, bottom row dark, the rows between in the fill.
-        lights_[kind].rects.push_back({x, y, w, 1});
-        fills_[kind].rects.push_back({x, y + 1, w, z - 2});
-        darks_[kind].rects.push_back({x, y + z - 1, w, 1});
+        lights_[kind].add(x, y, w, 1);
+        fills_[kind].add(x, y + 1, w, z - 2);
+        darks_[kind].add(x, y + z - 1, w, 1);
         return;
     }
     // Light top and left, dark right and bottom; a dark edge wins the corner
     // it shares with a light one, as it is drawn after it. The fills stay one
     // per cell: SDL fills rows of 16 px and more with streaming stores, and
     // the edges drawn over them right after would then miss the cache.
-    lights_[kind].rects.push_back({x, y, w, 1});
-    darks_[kind].rects.push_back({x, y + z - 1, w, 1});
+    lights_[kind].add(x, y, w, 1);
+    darks_[kind].add(x, y + z - 1, w, 1);
     for (int i = 0; i < cells; ++i) {
         const int cx = x + i * z;
-        fills_[kind].rects.push_back({cx, y, z, z});
-        lights_[kind].rects.push_back({cx, y, 1, z});
-        darks_[kind].rects.push_back({cx + z - 1, y, 1, z});
+        fills_[kind].add(cx, y, z, z);
+        lights_[kind].add(cx, y, 1, z);
+        darks_[kind].add(cx + z - 1, y, 1, z);
         addPattern(kind, cx, y);
     }
 }
 
 void MapTileBatch::addPattern(int kind, int x, int y) {
     const int z = zoom_;
-    Layer& p = patterns_[kind];
+    RectBatch& p = patterns_[kind];
     switch (kind) {
-        case 1: addCross(p.points, x + 2, y + 2, z - 4); break;
+        case 1: addCross(p, x + 2, y + 2, z - 4); break;
         case 2:
         case 7:
-            for (int yy = y + 3; yy < y + z - 2; yy += 4) p.rects.push_back({x + 2, yy, z - 4, 1});
+            for (int yy = y + 3; yy < y + z - 2; yy += 4) p.add(x + 2, yy, z - 4, 1);
             break;
-        case 3: addCross(p.points, x + 3, y + 3, z - 6); break;
+        case 3: addCross(p, x + 3, y + 3, z - 6); break;
         case 4: {
             const int s = z - 6;  // the outline's side
-            p.rects.push_back({x + 3, y + 3, s, 1});
-            p.rects.push_back({x + 3, y + 3 + s - 1, s, 1});
-            p.rects.push_back({x + 3, y + 3, 1, s});
-            p.rects.push_back({x + 3 + s - 1, y + 3, 1, s});
-            addCross(p.points, x + 3, y + 3, z - 6);
+            p.add(x + 3, y + 3, s, 1);
+            p.add(x + 3, y + 3 + s - 1, s, 1);
+            p.add(x + 3, y + 3, 1, s);
+            p.add(x + 3 + s - 1, y + 3, 1, s);
+            addCross(p, x + 3, y + 3, z - 6);
             break;
         }
         case 6: {
             const int h = z / 2;
             for (int yy = y + 3; yy < y + z - 2; yy += 4) {
-                addLine(p.points, x + 2, yy, x + h - 1, yy - 2, false);
-                addLine(p.points, x + h - 1, yy - 2, x + h + 1, yy + 2, false);
-                addLine(p.points, x + h + 1, yy + 2, x + z - 3, yy, true);
+                p.addLine(x + 2, yy, x + h - 1, yy - 2);
+                p.addLine(x + h - 1, yy - 2, x + h + 1, yy + 2);
+                p.addLine(x + h + 1, yy + 2, x + z - 3, yy);
             }
             break;
         }
@@ -186,18 +155,15 @@ void MapTileBatch::addPattern(int kind, int x, int y) {
 
 void MapTileBatch::draw(SDL_Renderer* r) const {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    const std::array<Layer, kKinds>* layers[] = {&fills_, &lights_, &darks_, &patterns_};
+    const std::array<RectBatch, kKinds>* layers[] = {&fills_, &lights_, &darks_, &patterns_};
     for (int pass = 0; pass < 4; ++pass) {
         for (int kind = 1; kind < kKinds; ++kind) {
-            const Layer& layer = (*layers[pass])[kind];
-            if (layer.rects.empty() && layer.points.empty()) continue;
+            const std::vector<SDL_Rect>& rects = (*layers[pass])[kind].rects;
+            if (rects.empty()) continue;
             const KindColours k = coloursOf(kind, zoom_);
             const uint32_t colours[] = {k.fill, k.light, k.dark, k.pattern};
             setColour(r, colours[pass]);
-            if (!layer.rects.empty())
-                SDL_RenderFillRects(r, layer.rects.data(), static_cast<int>(layer.rects.size()));
-            if (!layer.points.empty())
-                SDL_RenderDrawPoints(r, layer.points.data(), static_cast<int>(layer.points.size()));
+            SDL_RenderFillRects(r, rects.data(), static_cast<int>(rects.size()));
         }
     }
 }

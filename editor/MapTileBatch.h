@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/StageData.h"
+#include "render/RectBatch.h"
 
 // The map's tiles as a few batched draw calls. At the smallest zoom the view
 // holds some 59,000 cells; drawn one call per fill and edge they cost far more
@@ -35,11 +36,8 @@ private:
     void addRun(int kind, int x, int y, int cells);
     void addPattern(int kind, int x, int y);
 
-    struct Layer {
-        std::vector<SDL_Rect> rects;
-        std::vector<SDL_Point> points;  // single pixels: the crosses and zigzags
-    };
-    std::array<Layer, kKinds> fills_, lights_, darks_, patterns_;
+    // Kept from frame to frame: drawing does not empty them.
+    std::array<RectBatch, kKinds> fills_, lights_, darks_, patterns_;
 
     bool built_ = false;
     int zoom_ = 0, scrollX_ = 0, scrollY_ = 0;
