@@ -9,10 +9,10 @@
 namespace {
 
 // Geometry on the 1280x720 surface, px.
-constexpr int kBoxW = 460, kBoxH = 140;
+constexpr int kBoxW = 460, kBoxH = 156;
 constexpr int kBoxX = (1280 - kBoxW) / 2, kBoxY = (720 - kBoxH) / 2;
 constexpr int kButtonW = 120, kButtonH = 28, kButtonGap = 20;
-constexpr int kButtonsY = kBoxY + kBoxH - 44;
+constexpr int kButtonsY = kBoxY + 90;
 constexpr int kButtonsX = kBoxX + (kBoxW - 3 * kButtonW - 2 * kButtonGap) / 2;
 
 struct AnswerButton {
@@ -74,14 +74,14 @@ void UnsavedQuestion::handleEvent(const SDL_Event& e) {
             }
             break;
         }
-        case SDL_MOUSEMOTION:
-            mouseX_ = e.motion.x;
-            mouseY_ = e.motion.y;
+        case SDL_MOUSEMOTION: {
+            // The answer under the mouse takes the focus: one answer is lit.
+            const int i = buttonAt(e.motion.x, e.motion.y);
+            if (i >= 0) focused_ = kButtons[i].answer;
             break;
+        }
         case SDL_MOUSEBUTTONDOWN: {
-            mouseX_ = e.button.x;
-            mouseY_ = e.button.y;
-            const int i = buttonAt(mouseX_, mouseY_);
+            const int i = buttonAt(e.button.x, e.button.y);
             if (e.button.button == SDL_BUTTON_LEFT && i >= 0) take(kButtons[i].answer);
             break;
         }
@@ -93,11 +93,10 @@ void UnsavedQuestion::draw(SDL_Renderer* r) const {
     drawDialogFrame(r, kBoxX, kBoxY, kBoxW, kBoxH, "Unsaved Changes");
     centred(r, "The stage has unsaved changes.", kBoxY + 38, uicolor::kText);
     centred(r, "Save them before " + before_ + "?", kBoxY + 54, uicolor::kText);
-    const int hovered = buttonAt(mouseX_, mouseY_);
     for (int i = 0; i < 3; ++i)
         uiDrawButton(r, buttonX(i), kButtonsY, kButtonW, kButtonH, kButtons[i].label,
-                     kButtons[i].answer == focused_ || i == hovered, kButtons[i].colour);
-    centred(r, "LEFT/RIGHT CHOOSE  ENTER OK", kBoxY + kBoxH - 12, uicolor::kLabel);
+                     kButtons[i].answer == focused_, kButtons[i].colour);
+    centred(r, "LEFT/RIGHT CHOOSE  ENTER OK", kBoxY + kBoxH - 20, uicolor::kLabel);
 }
 
 UnsavedAnswer unsavedAnswerFromText(const std::string& text) {

@@ -8,7 +8,8 @@
 // The question the editor asks before unsaved work would be lost: SAVE,
 // DISCARD or CANCEL. Modal and keyboard first like the file prompt: Left,
 // Right and Tab move between the answers, Enter takes the focused one, S, D
-// and Esc answer at once; a click on an answer takes it.
+// and Esc answer at once; the mouse focuses the answer under it and a click
+// takes it.
 
 enum class UnsavedAnswer { Save, Discard, Cancel };
 
@@ -33,7 +34,6 @@ private:
     UnsavedAnswer answer_ = UnsavedAnswer::Cancel;
     bool answered_ = false;
     bool quitRequested_ = false;
-    int mouseX_ = 0, mouseY_ = 0;
 };
 
 // Reads a scripted answer: "SAVE", "DISCARD", anything else cancels.

@@ -162,8 +162,9 @@ TEST(UnsavedQuestion, KeysAndClicksChooseTheAnswer) {
         {{key(SDLK_d)}, UnsavedAnswer::Discard},
         {{key(SDLK_RIGHT), key(SDLK_s)}, UnsavedAnswer::Save},
         {{key(SDLK_ESCAPE)}, UnsavedAnswer::Cancel},
-        {{press(640, 400, SDL_BUTTON_RIGHT), press(640, 410)}, UnsavedAnswer::Discard},  // the middle button
-        {{press(500, 410)}, UnsavedAnswer::Save},
+        {{press(640, 385, SDL_BUTTON_RIGHT), press(640, 385)}, UnsavedAnswer::Discard},  // the middle button
+        {{press(500, 385)}, UnsavedAnswer::Save},
+        {{editortest::motion(780, 385), key(SDLK_RETURN)}, UnsavedAnswer::Cancel},
     };
     for (const Case& c : cases) {
         UnsavedQuestion q("leaving the editor");
