@@ -115,6 +115,7 @@ void LevelEditor::onMapPress(int x, int y, int button) {
     const bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
     if (left) leftHeld = true;
     if (right) rightHeld = true;
+    updateObjectHover();  // for this press's point, not the last motion's
     const MapProjection v{zoom, scrollX, scrollY};
     auto grab = [&](SDL_Point at) {
         grabDX = x - at.x;

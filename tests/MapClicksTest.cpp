@@ -196,6 +196,8 @@ TEST(MapClicks, ObjectsUnderThePressComeBeforeThePalette) {
          }},
         {330, 108, SDL_BUTTON_RIGHT, "bar menu", [](const LevelEditor& d) { return d.menuOpen && d.menuKind == 2; }},
         {289, 301, SDL_BUTTON_LEFT, "scroll drag", [](const LevelEditor& d) { return d.scrollDrag && d.scrollDragIndex == 0; }},
+        {283, 304, SDL_BUTTON_LEFT, "scroll's foot", [](const LevelEditor& d) { return d.scrollDrag; }},
+        {278, 304, SDL_BUTTON_MIDDLE, "scroll's foot, middle", [](const LevelEditor& d) { return d.scrollDrag; }},
         {275, 279, SDL_BUTTON_RIGHT, "scroll menu", [](const LevelEditor& d) { return d.menuOpen && d.menuKind == 0; }},
         {468, 296, SDL_BUTTON_RIGHT, "shard menu", [](const LevelEditor& d) { return d.menuOpen && d.menuKind == 1; }},
         {792, 403, SDL_BUTTON_MIDDLE, "trigger", [](const LevelEditor& d) {
