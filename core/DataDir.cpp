@@ -1,9 +1,9 @@
 #include "core/DataDir.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include "platform/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -41,9 +41,5 @@ std::string findDataDirFrom(const std::string& programDir) {
 std::string findDataDir() {
     std::error_code ec;
     if (fs::is_directory("data", ec)) return "data";
-    char* base = SDL_GetBasePath();
-    if (!base) return "data";
-    const std::string programDir(base);
-    SDL_free(base);
-    return findDataDirFrom(programDir);
+    return findDataDirFrom(platformProgramDirectory());
 }

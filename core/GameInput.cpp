@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "core/Log.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -233,9 +234,7 @@ void GameState::activateSettingsItem() {
                 gameLog("Log disabled by user");
                 CloseLog();
             } else {
-                char* base = SDL_GetBasePath();
-                OpenLog(base);
-                SDL_free(base);
+                OpenLog(platformProgramDirectory().c_str());
                 gameLog("Log enabled by user");
             }
             break;

@@ -14,6 +14,19 @@ constexpr int RPANEL_X = 1040;
 constexpr int PALETTE_W = 220;
 constexpr int STATUS_Y = 700;
 
+// The palette's item list: rows of 40 px from y 94, clipped to the column
+// below the tabs; 572 px of it show above the MOVE ITEM button.
+constexpr int PALETTE_LIST_Y = 94;
+constexpr int PALETTE_ROW_H = 40;
+constexpr int PALETTE_LIST_SHOWN = 572;
+constexpr int MOVE_BUTTON_Y = 668;  // 32 px high, the column's width
+
+// The minimap in the right panel: the whole stage, one pixel per 2x2 tiles.
+constexpr int MINIMAP_X = 1048;
+constexpr int MINIMAP_Y = 84;
+constexpr int MINIMAP_W = 224;
+constexpr int MINIMAP_H = 109;
+
 // Horizontal and vertical scrollbar tracks, px.
 constexpr int HSCROLL_TRACK = 802;
 constexpr int VSCROLL_TRACK = 636;

@@ -192,13 +192,16 @@ public:
     void drawTopBar();
     void updateWindowTitle();
     std::string windowTitle() const;
-    void drawPalette();
+    void drawPalette();  // SidePanels.cpp, with its rows and the MOVE ITEM button
+    void drawPaletteRow(const PaletteEntry& entry, int top, bool selected);
+    void drawMoveButton();
     void drawMapFrame();
     void drawMapTiles();
     void drawMapObjects();
     void drawMapHover();
     void drawScrollbars();
     void drawRightPanel();
+    void drawMinimap();  // Minimap.cpp: the picture, rebuilt when dirty, and the view's frame
     void drawStatusBar();
     void drawContextMenu();
     void drawDialog();
@@ -292,7 +295,7 @@ public:
 
     // View.
     bool minimapDirty = true;
-    SDL_Texture* minimapTexture = nullptr;  // goes with the SDL renderer
+    SDL_Texture* minimapTexture = nullptr;  // made on the first frame, destroyed with the editor
     int32_t minimapW = 0, minimapH = 0;
     std::string statusText;
     // The status line shows until this time (s on `clock`): an expiry time,

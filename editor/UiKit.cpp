@@ -204,15 +204,6 @@ void InfoColumn::drawInfoLine(const std::string& label, const std::string& value
     y += 13;
 }
 
-void previewFill(SDL_Renderer* r, int ox, int oy, int x, int y, int w, int h, uint32_t colour) {
-    uiFillRect(r, ox + x, oy + y, w, h, colour);
-}
-
-void previewLine(SDL_Renderer* r, int ox, int oy, int x1, int y1, int x2, int y2,
-                 uint32_t colour) {
-    uiDrawLine(r, ox + x1, oy + y1, ox + x2, oy + y2, colour);
-}
-
 // The kit bound to an editor: its renderer, and its mouse for hover looks.
 
 void LevelEditor::drawRectOutline(int x, int y, int w, int h, uint32_t colour) {

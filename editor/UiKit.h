@@ -90,7 +90,4 @@ struct InfoColumn {
 // The text an info line shows for `value`.
 std::string infoLineText(const std::string& value);
 
-// Decoration previews draw relative to an origin.
-void previewFill(SDL_Renderer* r, int ox, int oy, int x, int y, int w, int h, uint32_t colour);
-void previewLine(SDL_Renderer* r, int ox, int oy, int x1, int y1, int x2, int y2,
-                 uint32_t colour);
+// The decoration previews' offset helpers: editor/DecorationPreviews.h.

@@ -12,5 +12,10 @@ void platformSetDpiAware();
 std::string platformWorkingDirectory();
 
 // The program's own directory ending with a separator (SDL_GetBasePath), or
-// an empty string.
+// an empty string. Every search that walks up from the program's directory
+// (stage files, music, the icon, the debug log) starts here.
+//
+// DREVIN_PROGRAM_DIR, when set, is taken instead, and set but empty means
+// "unknown": the test suite sets it empty so that neither it nor the game it
+// starts can find the data/ the repository ships above the build directory.
 std::string platformProgramDirectory();

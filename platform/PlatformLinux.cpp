@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 void platformSetDpiAware() {}
 
@@ -14,6 +15,7 @@ std::string platformWorkingDirectory() {
 }
 
 std::string platformProgramDirectory() {
+    if (const char* chosen = std::getenv("DREVIN_PROGRAM_DIR")) return chosen;
     char* base = SDL_GetBasePath();
     if (!base) return {};
     std::string dir = base;

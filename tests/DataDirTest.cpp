@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/MusicFiles.h"
 #include "core/DataDir.h"
 #include "core/StageFile.h"
+#include "platform/Platform.h"
 #include "tests/support/Headless.h"
 
 namespace fs = std::filesystem;
+
+using testsupport::ProgramDirectory;
 
 TEST(DataDir, WorkingDirectoryDataComesFirst) {
     testsupport::TempWorkDir dir;
@@ -42,10 +46,47 @@ TEST(DataDir, ProgramDirectoryAndItsParentsAreSearched) {
 TEST(DataDir, DataFileInTheWorkingDirectoryDoesNotMatch) {
     testsupport::TempWorkDir dir;
     testsupport::writeFile("data", "not a directory");
-    char* base = SDL_GetBasePath();
-    ASSERT_NE(base, nullptr);
-    const std::string programDir(base);
-    SDL_free(base);
+    testsupport::writeFile("a/data/1-1.dat", "");
+    ProgramDirectory program((dir.path / "a/b").string() + "/");
     // The file is passed over and the search goes on from the program's directory.
-    EXPECT_EQ(findDataDir(), findDataDirFrom(programDir));
+    EXPECT_EQ(findDataDir(), (dir.path / "a/data").string());
+}
+
+TEST(DataDir, ProgramDirectoryIsTheOverrideWhenOneIsSet) {
+    testsupport::TempWorkDir dir;
+    testsupport::writeFile("top/data/1-1.dat", "");
+    testsupport::writeFile("top/data/music/d1.mp3", "x");
+    testsupport::writeFile("top/data/music/level1_s1.mus", "# song\n");
+    fs::create_directories("top/bin/work");
+    fs::current_path("top/bin/work");
+    const std::string top = (dir.path / "top").string();
+    {
+        ProgramDirectory program(top + "/bin/");
+        EXPECT_EQ(platformProgramDirectory(), top + "/bin/");
+        EXPECT_EQ(findDataDir(), top + "/data");
+        EXPECT_EQ(findMusicDir(), top + "/data/music/");
+        // The working directory's parents come first for music files.
+        EXPECT_EQ(findMusicPath("d1"), "../../data/music/d1.mp3");
+    }
+    fs::current_path(dir.path);
+    {
+        ProgramDirectory program(top + "/bin/");
+        EXPECT_EQ(findMusicPath("d1"), top + "/data/music/d1.mp3");
+    }
+    {
+        // Set but empty: no program directory, only the working directory counts.
+        ProgramDirectory program("");
+        EXPECT_EQ(platformProgramDirectory(), "");
+        EXPECT_EQ(findDataDir(), "data");
+        EXPECT_EQ(findMusicDir(), "data/music/");
+        EXPECT_EQ(findMusicPath("d1"), "");
+    }
+    {
+        // Unset, as in a player's game: SDL's answer.
+        ProgramDirectory program(nullptr);
+        char* base = SDL_GetBasePath();
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(platformProgramDirectory(), base);
+        SDL_free(base);
+    }
 }

@@ -82,6 +82,8 @@ constexpr const char* kDash = "\xE2\x80\x94";
 }  // namespace
 
 TEST_F(EditorSession, StartsUntitledWithoutDefaultStageAndLogsTheSession) {
+    const std::string programDir = (dir.path / "bin").string() + "/";
+    testsupport::ProgramDirectory program(programDir);
     LevelEditor editor(window.renderer, window.window);
     RecordingAudio audio;
     editor.audio = &audio;
@@ -95,7 +97,7 @@ TEST_F(EditorSession, StartsUntitledWithoutDefaultStageAndLogsTheSession) {
     ASSERT_GE(log.size(), 10u);
     EXPECT_EQ(log[0], "=== Editor session started ===");
     EXPECT_EQ(log[1], "CWD: " + fs::current_path().string());
-    EXPECT_EQ(log[2].rfind("EXE dir: ", 0), 0u);
+    EXPECT_EQ(log[2], "EXE dir: " + programDir);
     const std::vector<std::string> rest(log.begin() + 3, log.end());
     const std::vector<std::string> expected = {
         "[INFO] === Editor session started ===",

@@ -4,35 +4,9 @@
 
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
-#include "tests/support/Headless.h"
+#include "tests/EditorSurface.h"
 
-using testsupport::HeadlessWindow;
-
-namespace {
-
-// A 1280x720 surface at scale 1, cleared to `clear`.
-struct Surface {
-    HeadlessWindow w{1280, 720};
-    explicit Surface(uint32_t clear = packColor(0, 0, 0)) {
-        SDL_RenderSetLogicalSize(w.renderer, 1280, 720);
-        SDL_SetRenderDrawColor(w.renderer, colorR(clear), colorG(clear), colorB(clear), 255);
-        SDL_RenderClear(w.renderer);
-    }
-    uint32_t at(int x, int y) const {
-        Uint32 p = 0;
-        const SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, &p, 4);
-        return p | 0xFF000000u;
-    }
-    std::vector<uint32_t> area(int x, int y, int width, int height) const {
-        std::vector<uint32_t> px(static_cast<size_t>(width * height));
-        const SDL_Rect r{x, y, width, height};
-        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, px.data(), width * 4);
-        return px;
-    }
-};
-
-}  // namespace
+using Surface = EditorSurface;
 
 TEST(UiKit, TextFoldsLowerCaseAndDrawsAStarForUnknownBytes) {
     Surface s;

@@ -5,24 +5,58 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 namespace testsupport {
 
 namespace {
 
-class SdlEnvironment : public ::testing::Environment {
+namespace fs = std::filesystem;
+
+constexpr const char* kProgramDirVar = "DREVIN_PROGRAM_DIR";
+
+// A new, empty directory under the system's temporary directory.
+fs::path makeTempDirectory(const std::string& prefix) {
+    std::random_device rd;
+    for (;;) {
+        fs::path path = fs::temp_directory_path() / (prefix + std::to_string(rd()));
+        std::error_code ec;
+        if (fs::create_directory(path, ec)) return path;
+    }
+}
+
+// Headless SDL, and a suite kept away from the data the repository ships: the
+// game searches for data/ above its working directory and above the program's
+// own directory, and the build directory sits inside the repository. So the
+// program's directory is declared unknown (see platformProgramDirectory), for
+// this process and for the games it starts, and the whole run works in an
+// empty temporary directory that tests leave only for their own ones.
+class SuiteEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_RENDER_DRIVER", "software", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv(kProgramDirVar, "", 0);
+        started = fs::current_path();
+        home = makeTempDirectory("drevin-suite-");
+        fs::current_path(home);
         if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) < 0)
             FAIL() << "SDL_Init: " << SDL_GetError();
     }
-    void TearDown() override { SDL_Quit(); }
+    void TearDown() override {
+        SDL_Quit();
+        std::error_code ec;
+        fs::current_path(started, ec);
+        fs::remove_all(home, ec);
+    }
+
+private:
+    fs::path started;
+    fs::path home;
 };
 
-const auto* const g_env = ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new SuiteEnvironment);
 
 }  // namespace
 
@@ -38,14 +72,8 @@ HeadlessWindow::~HeadlessWindow() {
 }
 
 TempWorkDir::TempWorkDir() {
-    namespace fs = std::filesystem;
     previous = fs::current_path();
-    std::random_device rd;
-    for (;;) {
-        path = fs::temp_directory_path() / ("drevin-test-" + std::to_string(rd()));
-        std::error_code ec;
-        if (fs::create_directory(path, ec)) break;
-    }
+    path = makeTempDirectory("drevin-test-");
     fs::current_path(path);
 }
 
@@ -72,6 +100,24 @@ void pushKeyDown(SDL_Keycode key, Uint16 mod) {
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
+}
+
+ProgramDirectory::ProgramDirectory(const char* value) {
+    if (const char* old = std::getenv(kProgramDirVar)) {
+        saved = old;
+        hadValue = true;
+    }
+    if (value)
+        setenv(kProgramDirVar, value, 1);
+    else
+        unsetenv(kProgramDirVar);
+}
+
+ProgramDirectory::~ProgramDirectory() {
+    if (hadValue)
+        setenv(kProgramDirVar, saved.c_str(), 1);
+    else
+        unsetenv(kProgramDirVar);
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& text) {

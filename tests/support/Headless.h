@@ -39,6 +39,22 @@ void pushKey(SDL_Scancode code, bool down, bool repeat = false);
 // file prompt read key codes).
 void pushKeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE);
 
+// Sets the program directory the game's searches start from (see
+// platformProgramDirectory) while it lives: a path, "" for none, or null to
+// unset it and get SDL's answer. The suite runs with "" between such scopes.
+class ProgramDirectory {
+public:
+    explicit ProgramDirectory(const char* value);
+    explicit ProgramDirectory(const std::string& value) : ProgramDirectory(value.c_str()) {}
+    ~ProgramDirectory();
+    ProgramDirectory(const ProgramDirectory&) = delete;
+    ProgramDirectory& operator=(const ProgramDirectory&) = delete;
+
+private:
+    std::string saved;
+    bool hadValue = false;
+};
+
 // Writes `text` to `path`, creating parent directories.
 void writeFile(const std::filesystem::path& path, const std::string& text);
 

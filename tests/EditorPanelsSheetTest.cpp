@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "editor/LevelEditor.h"
+#include "editor/UiKit.h"
+#include "tests/support/Headless.h"
+
+// Art review, not checks: whole editor frames in a shown window, and a sheet
+// of every decoration icon at 4x, for a person to look at. Run them with
+// --gtest_also_run_disabled_tests under xvfb-run with SDL_VIDEODRIVER=x11;
+// they write only under /tmp.
+
+namespace {
+
+// A stage with something of every tile: ground with lava pits, platforms,
+// ropes, cover, crates and the exit.
+void buildSampleStage(StageData& s) {
+    s.name = "THE BONE CATHEDRAL";
+    s.music = "cathedral_theme";
+    s.shardsNeeded = 3;
+    s.shards = {{"SH1", 100, 100}, {"SH2", 200, 100}};
+    s.scrolls = {{"SC1", "JUMP", "", "", 50, 50}};
+    s.decorations = {{"torch", 40, 40, true}, {"skull", 80, 40, true}};
+    for (int r = 180; r < kStageRows; ++r)
+        for (int c = 0; c < kStageCols; ++c) s.tiles[r][c] = (c / 20) % 5 == 4 && r < 190 ? 6 : 1;
+    for (int k = 0; k < 20; ++k) {
+        const int r = 40 + (k * 37) % 130, c0 = (k * 53) % 400;
+        for (int c = c0; c < c0 + 25; ++c) s.tiles[r][c] = k % 3 == 0 ? 7 : 2;
+        for (int rr = r + 1; rr < r + 8 && k % 3 == 0; ++rr) s.tiles[rr][c0] = 8;
+    }
+    for (int r = 170; r < 180; ++r)
+        for (int c = 300; c < 320; ++c) s.tiles[r][c] = 3;
+    for (int c = 100; c < 104; ++c) s.tiles[179][c] = 4;
+    for (int r = 176; r < 180; ++r) s.tiles[r][440] = 5;
+    for (int r = 0; r < kStageRows; ++r) s.tiles[r][0] = s.tiles[r][kStageCols - 1] = 1;
+}
+
+void shoot(const std::string& name) {
+    const std::string cmd = "import -window root /tmp/drevin_editor_" + name + ".png";
+    [[maybe_unused]] const int rc = std::system(cmd.c_str());
+}
+
+}  // namespace
+
+TEST(EditorPanelsSheet, DISABLED_WritesScreenshotsOfThePanels) {
+    SDL_Window* window = SDL_CreateWindow("Drevin", 0, 0, 1280, 720, SDL_WINDOW_SHOWN);
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(r, nullptr);
+    SDL_RenderSetLogicalSize(r, 1280, 720);
+    {
+        LevelEditor ed(r, window);
+        buildSampleStage(ed.stage);
+        ed.mouseX = 600;
+        ed.mouseY = 400;
+        ed.updateHover();
+        auto frame = [&](const std::string& name) {
+            for (int i = 0; i < 3; ++i) {  // let the window settle
+                SDL_PumpEvents();
+                ed.render();
+                SDL_RenderPresent(r);
+                SDL_Delay(50);
+            }
+            shoot(name);
+        };
+        for (int c = 0; c < 5; ++c) {
+            ed.category = c;
+            ed.paletteIndex = c == 0 ? 1 : 0;
+            frame("category" + std::to_string(c));
+        }
+        // The decorations scrolled part-way, a row half under the tabs, with
+        // move mode on, the demon on and the view zoomed out and scrolled.
+        ed.category = 3;
+        ed.paletteIndex = 12;
+        ed.paletteScroll = 410;
+        ed.moveMode = true;
+        ed.stage.demonEnabled = true;
+        ed.stage.shards.push_back({"SH3", 300, 100});
+        ed.zoom = 3;
+        ed.scrollX = 300;
+        ed.scrollY = 10;
+        ed.minimapDirty = true;
+        frame("scrolled");
+    }
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+}
+
+TEST(EditorPanelsSheet, DISABLED_WritesDecorationIconsAt4x) {
+    constexpr int kCols = 8, kCellW = 120, kCellH = 94, kScale = 4;
+    testsupport::HeadlessWindow w{1280, 720};
+    SDL_Renderer* r = w.renderer;
+    const std::vector<PaletteEntry> entries = LevelEditor::buildDecorationPalette();
+    std::vector<std::string> kinds;
+    for (const PaletteEntry& e : entries) kinds.push_back(e.key);
+    kinds.push_back("no_such_kind");  // the fallback
+    const int count = static_cast<int>(kinds.size());
+    const int rows = (count + kCols - 1) / kCols;
+    const int width = kCols * kCellW, height = rows * kCellH;
+    LevelEditor ed(r, w.window);
+
+    // The icons at 1x, 20 px apart, each on the palette's swatch colour.
+    SDL_Texture* small =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCols * 20, rows * 20);
+    SDL_SetRenderTarget(r, small);
+    SDL_RenderSetLogicalSize(r, kCols * 20, rows * 20);
+    uiFillRect(r, 0, 0, kCols * 20, rows * 20, packColor(34, 18, 8));
+    for (int i = 0; i < count; ++i) {
+        const int x = (i % kCols) * 20, y = (i / kCols) * 20;
+        uiFillRect(r, x + 1, y + 1, 18, 18, packColor(24, 16, 8));
+        ed.drawDecorationPreview(kinds[static_cast<size_t>(i)], x + 3, y + 3);
+    }
+
+    // Each 20x20 cell at 4x, its name under it.
+    SDL_Texture* sheet =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetRenderTarget(r, sheet);
+    SDL_RenderSetLogicalSize(r, width, height);
+    uiFillRect(r, 0, 0, width, height, packColor(20, 10, 4));
+    for (int i = 0; i < count; ++i) {
+        const int cx = (i % kCols) * kCellW, cy = (i / kCols) * kCellH;
+        const SDL_Rect src{(i % kCols) * 20, (i / kCols) * 20, 20, 20};
+        const SDL_Rect dst{cx + (kCellW - 20 * kScale) / 2, cy + 2, 20 * kScale, 20 * kScale};
+        SDL_RenderCopy(r, small, &src, &dst);
+        const std::string& name = kinds[static_cast<size_t>(i)];
+        uiDrawText(r, name, cx + (kCellW - uiTextWidth(name)) / 2, cy + 20 * kScale + 4, uicolor::kText);
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_decoration_icons.bmp"), 0);
+    SDL_FreeSurface(s);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(sheet);
+    SDL_DestroyTexture(small);
+    [[maybe_unused]] const int rc =
+        std::system("convert /tmp/drevin_decoration_icons.bmp /tmp/drevin_decoration_icons.png");
+}
