@@ -90,3 +90,12 @@ TEST(DataDir, ProgramDirectoryIsTheOverrideWhenOneIsSet) {
         SDL_free(base);
     }
 }
+// The suite runs as the test environment sets it up, outside any test's own
+// folder: the data the repository ships must stay out of its reach.
+TEST(DataDir, TheSuiteNeverSeesTheShippedData) {
+    ASSERT_TRUE(fs::exists(DREVIN_SOURCE_DIR "/data/music/d1.mp3")) << "the check below needs a shipped file";
+    EXPECT_EQ(findMusicPath("d1"), "");
+    EXPECT_EQ(findMusicPath("ravadi-zi-rovo"), "");
+    EXPECT_EQ(findDataDir(), "data");
+    EXPECT_EQ(findMusicDir(), "data/music/");
+}

@@ -182,7 +182,7 @@ TEST(Sequencer, MalformedSongPlaysFiniteSound) {
 
 TEST(Sequencer, ShippedStartUpSongPlays) {
     Song song;
-    ASSERT_TRUE(parseMusFile(std::string(DREVIN_SOURCE_DIR) + "/data/music/level1_s1.mus", song));
+    ASSERT_TRUE(parseMusFile(std::string(DREVIN_SOURCE_DIR) + "/data/songs/level1_s1.mus", song));
     EXPECT_FALSE(song.name.empty());
     EXPECT_GE(song.loopLength, 8.0f);
     ASSERT_GE(song.notes.size(), 50u);

@@ -23,7 +23,7 @@ TEST(StartUpSong, WholeGameCaptureIsLevel1S1) {
     ASSERT_TRUE(fs::exists(binary)) << "build the game first: " << binary;
     testsupport::TempWorkDir dir;
     fs::create_directories("data/music");
-    fs::copy_file(DREVIN_SOURCE_DIR "/data/music/level1_s1.mus", "data/music/level1_s1.mus");
+    fs::copy_file(DREVIN_SOURCE_DIR "/data/songs/level1_s1.mus", "data/music/level1_s1.mus");
 
     // About 5 s of the game's output once it is up.
     const fs::path capture = dir.path / "capture.raw";

@@ -5,10 +5,11 @@
 
 namespace testsupport {
 
-int runGameCapturingAudio(const std::filesystem::path& workDir, uint64_t bytesAfterStart) {
+int runGameCapturingAudio(const std::filesystem::path& workDir, uint64_t bytesAfterStart, int delayMs) {
     const std::string binary = DREVIN_BINARY_DIR "/drevin";
     const std::string command =
-        "cd '" + workDir.string() + "' && export SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=0 SDL_DISKAUDIOFILE='" +
+        "cd '" + workDir.string() + "' && export SDL_AUDIODRIVER=disk SDL_DISKAUDIODELAY=" + std::to_string(delayMs) +
+        " SDL_DISKAUDIOFILE='" +
         (workDir / "capture.raw").string() +
         "' SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software; ( ulimit -f 262144; exec '" + binary +
         "' ) > game.log 2>&1 & pid=$!; "
