@@ -62,11 +62,15 @@ void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(colorR(colour)), static_cast<Uint8>(colorG(colour)),
                            static_cast<Uint8>(colorB(colour)), 255);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    // One call for the whole text: the editor draws hundreds of labels a frame.
+    if (scale < 1) return;
+    // Only the characters that can land on the surface: a name or hint read
+    // from a file may be megabytes long. One call for the whole text: the
+    // editor draws hundreds of labels a frame.
+    const GlyphSpan span = visibleGlyphs(text.size(), x, 6 * scale, 5 * scale, drawSurfaceWidth(r));
     std::vector<SDL_Rect> cells;
-    int px = x;
-    for (char ch : text) {
-        const Glyph g = editorGlyph(ch);
+    int px = static_cast<int>(x + static_cast<long long>(span.first) * 6 * scale);
+    for (size_t i = span.first; i < span.last; ++i) {
+        const Glyph g = editorGlyph(text[i]);
         for (int c = 0; c < 5; ++c)
             for (int row = 0; row < 7; ++row)
                 if (g[c] & (1 << row)) cells.push_back({px + c * scale, y + row * scale, scale, scale});

@@ -51,9 +51,7 @@ void uiClearClip(SDL_Renderer* r);
 Glyph editorGlyph(char c);
 void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t colour,
                 int scale = 1);
-inline int uiTextWidth(const std::string& text, int scale = 1) {
-    return static_cast<int>(text.size()) * 6 * scale;
-}
+inline int uiTextWidth(const std::string& text, int scale = 1) { return textWidth(text.size(), scale); }
 
 // Controls.
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title);

@@ -63,7 +63,7 @@ void GameState::renderMainMenu() {
     // Read afresh every frame, so a save written meanwhile shows at once.
     std::string continueRow = "CONTINUE  (no save)";
     if (saveExists()) {
-        const SaveData record = loadSave();
+        const SaveData record = loadSave(false);
         if (record.valid) {
             char text[48];
             std::snprintf(text, sizeof text, "CONTINUE  (%d:%d)", record.highestLevel, record.highestStage + 1);

@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "core/LevelRegistry.h"
+#include "render/Font.h"
 #include "render/WorldDraw.h"
 
 // The screen-fixed layers over the world: status strip, hint popup, portal
@@ -20,10 +21,6 @@ void blendFill(SDL_Renderer* r, int x, int y, int w, int h, uint8_t red, uint8_t
     SDL_Rect rect{x, y, w, h};
     SDL_RenderFillRect(r, &rect);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-}
-
-int textWidth(const std::string& s, int scale) {
-    return static_cast<int>(s.size()) * 6 * scale;
 }
 
 }  // namespace
@@ -95,7 +92,8 @@ void GameState::renderScrollPopup() {
     const std::string& l2 = popupLines[1];
     const std::string& l3 = popupLines[2];
     const bool has2 = !l2.empty(), has3 = !l3.empty();
-    const int cw = std::max({textWidth(l1, 1), has2 ? textWidth(l2, 1) : 0, has3 ? textWidth(l3, 1) : 0, 126});
+    const int cw = std::max(
+        {textWidth(l1.size(), 1), has2 ? textWidth(l2.size(), 1) : 0, has3 ? textWidth(l3.size(), 1) : 0, 126});
     // The box never grows past the screen: 4 px margin each side.
     const int bw = std::min(cw + 38, 312);
     const int iw = cw + 38 > 312 ? 308 : cw + 34;
@@ -114,7 +112,7 @@ void GameState::renderScrollPopup() {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
 
     if (!popupId.empty())
-        renderer.renderText(popupId, x0 + iw - 1 - textWidth(popupId, 1), 16, 0xFF224466u, 1);
+        renderer.renderText(popupId, x0 + iw - 1 - textWidth(popupId.size(), 1), 16, 0xFF224466u, 1);
 
     // A small scroll icon beside the title.
     SDL_SetRenderDrawColor(r, 221, 187, 102, 255);
@@ -169,7 +167,7 @@ void GameState::renderStageIntro() {
         const Level* level = registry.findLevel(1);
         if (level && level->hasStage(stageIndex)) name = level->stages[static_cast<size_t>(stageIndex)].name;
     }
-    renderer.renderText(name, 160 - textWidth(name, 2) / 2, 48, 0xFF44AAFFu, 2);
+    renderer.renderText(name, 160 - textWidth(name.size(), 2) / 2, 48, 0xFF44AAFFu, 2);
 
     const std::string count = countdownValue > 0 ? std::to_string(countdownValue) : std::string("GO");
     const uint32_t colour = countdownValue > 0 ? packColor(255, 34, 34) : packColor(34, 255, 68);

@@ -146,3 +146,73 @@ TEST_F(RenderText, PackedColourIsRedInTheLowestByte) {
     target.read();
     EXPECT_EQ(target.at(2, 3), rgb(204, 119, 68));
 }
+
+TEST(TextWidth, CellsOfSixTimesTheScaleHeldAtTheCap) {
+    // The cap's both sides: 11,184,810 cells of 6 px fit under 2^26, one more does not.
+    const struct {
+        size_t length;
+        int scale;
+        int width;
+    } cases[] = {
+        {0, 1, 0},
+        {3, 1, 18},
+        {3, 2, 36},
+        {3, 0, 9},
+        {3, -1, 0},
+        {11184810, 1, 67108860},
+        {11184811, 1, kMaxTextWidth},
+        {180000000, 2, kMaxTextWidth},  // a NAME of 180 M characters
+        {SIZE_MAX, 4, kMaxTextWidth},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textWidth(c.length, c.scale), c.width) << c.length << " x" << c.scale;
+}
+
+TEST(TextWidth, VisibleGlyphsAreTheOnesThatCanLandOnTheSurface) {
+    // Cells of 12 px with glyphs 10 px wide on a 320 px surface.
+    const struct {
+        size_t length;
+        int x;
+        size_t first, last;
+    } cases[] = {
+        {5, 0, 0, 5},
+        {100, 0, 0, 27},     // glyph 26 starts at 312, glyph 27 at 324
+        {100, 8, 0, 26},     // glyph 25 starts at 308, glyph 26 at 320
+        {100, -10, 1, 28},   // glyph 0 covers [-10, 0): off the surface
+        {100, -9, 0, 28},    // glyph 0's last column is on it
+        {100, 320, 0, 0},
+        {100, 319, 0, 1},
+        {3, -36, 0, 0},
+        {SIZE_MAX, -2000000000, 166666666, 166666694},
+    };
+    for (const auto& c : cases) {
+        const GlyphSpan span = visibleGlyphs(c.length, c.x, 12, 10, 320);
+        EXPECT_EQ(span.first, c.first) << c.length << " at " << c.x;
+        EXPECT_EQ(span.last, c.last) << c.length << " at " << c.x;
+    }
+}
+
+TEST_F(RenderText, LongTextDrawsTheSameAsItsPartOnTheScreen) {
+    // A million characters from far left: the same pixels as the few that
+    // reach the screen, the first of them cut by the left edge.
+    std::string text(1000000, 'M');
+    text += "ZQ";
+    const int x = 50 - 6 * 1000000;
+    const auto whole = draw(text, x, 20, 1);
+    const size_t k = 999990;
+    EXPECT_EQ(whole, draw(text.substr(k), x + 6 * static_cast<int>(k), 20, 1));
+    EXPECT_TRUE(lit(50, 20));  // the Z's top row
+
+    // And from near the right edge: four glyphs, the last cut by the edge.
+    EXPECT_EQ(draw(text, 300, 60, 2), draw(text.substr(0, 2), 300, 60, 2));
+    EXPECT_EQ(draw(text, 310, 60, 0), draw(text.substr(0, 4), 310, 60, 0));
+}
+
+TEST_F(RenderText, OnlyCharactersThatCanBeDrawnAreCheckedForWarnings) {
+    LogCapture log;
+    std::string text(100000, 'A');
+    text[50000] = '\x7F';
+    draw(text, 0, 0, 1);
+    EXPECT_TRUE(log.lines.empty());
+    draw(text, -6 * 50000, 0, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/GameState.h"
 #include "tests/RenderTarget.h"
@@ -115,6 +116,22 @@ TEST(Overlays, CardAndPauseFooterSitAboveTheStatusStrip) {
         EXPECT_EQ(top, 152) << c.name;
         EXPECT_LE(bottom, 158) << c.name;
     }
+}
+
+TEST(Overlays, StageCardOfAHugeNameShowsTheScreensWidthOfIt) {
+    // Centred, a name of 2 MB and one of 30 characters put their glyphs on the
+    // same columns across the whole screen, so the cards match.
+    Scene s;
+    s.game.countdownValue = 3;
+    s.game.stageName = std::string(30, 'W');
+    s.game.renderStageIntro();
+    s.canvas.read();
+    const std::vector<uint32_t> shortName = s.canvas.pixels;
+    s.canvas.clear(0, 0, 0);
+    s.game.stageName = std::string(2000000, 'W');
+    s.game.renderStageIntro();
+    s.canvas.read();
+    EXPECT_EQ(s.canvas.pixels, shortName);
 }
 
 TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Progress.h"
+#include "tests/LogCapture.h"
 #include "tests/support/Headless.h"
 
 using testsupport::TempWorkDir;
@@ -92,21 +93,94 @@ TEST(SaveFile, UnknownKeysCommentsAndBadValues) {
     EXPECT_TRUE(save.shards.empty());
 }
 
-TEST(SaveFile, OnlyAHeaderAndAReadableStageMakeASave) {
+TEST(SaveFile, OnlyAHeaderAndAReadableStageMakeASaveAndTheRestIsReported) {
     TempWorkDir dir;
-    const char* notSaves[] = {
-        "LEVEL 1\nSTAGE 2\n",                         // no header
-        "# Drevin Save File v1\nLEVEL 1\n",           // no stage
-        "# Drevin Save File v1\nSTAGE two\n",         // stage does not read
-        "",
+    const struct {
+        const char* text;
+        const char* why;
+    } notSaves[] = {
+        {"LEVEL 1\nSTAGE 2\n", "the first line is not"},
+        {"# Drevin Save File v1\nLEVEL 1\n", "no STAGE line"},
+        {"# Drevin Save File v1\nSTAGE two\n", "no STAGE line"},
+        {"", "the first line is not"},
     };
-    for (const char* text : notSaves) {
-        writeFile("duvezu_rede.riv", text);
-        EXPECT_FALSE(loadSave().valid) << text;
+    for (const auto& c : notSaves) {
+        writeFile("duvezu_rede.riv", c.text);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(loadSave().valid) << c.text;
+        EXPECT_EQ(log.count(c.why), 1) << c.text;
+        EXPECT_EQ(log.count("not a save, ignored"), 1) << c.text;
+        // The main menu reads the save every frame, quietly.
+        EXPECT_FALSE(loadSave(false).valid);
+        EXPECT_EQ(log.lines.size(), 1u);
     }
     fs::remove("duvezu_rede.riv");
     EXPECT_FALSE(saveExists());
+    testsupport::LogCapture log;
     EXPECT_FALSE(loadSave().valid);
+    EXPECT_TRUE(log.lines.empty());  // no save yet is nothing to report
+
+    fs::create_directory("duvezu_rede.riv");
+    EXPECT_FALSE(loadSave().valid);
+    EXPECT_EQ(log.count("cannot be read; ignored"), 1);
+}
+
+TEST(SaveFile, ValuesOutsideTheGamesRangesAreHeldAtTheirEnds) {
+    // Both sides of each bound: stage and highest stage 0..4 (four stages and
+    // the clear of the last), continues 0..10 (EASY's count), difficulty 0..2
+    // (anything else reads as MEDIUM, as the presets do), play time >= 0.
+    const struct {
+        const char* line;
+        int SaveData::*field;
+        int expected;
+        bool reported;
+    } cases[] = {
+        {"STAGE -1", &SaveData::stage, 0, true},
+        {"STAGE 0", &SaveData::stage, 0, false},
+        {"STAGE 4", &SaveData::stage, 4, false},
+        {"STAGE 5", &SaveData::stage, 4, true},
+        {"HIGHEST_STAGE -2147483648", &SaveData::highestStage, 0, true},
+        {"HIGHEST_STAGE 4", &SaveData::highestStage, 4, false},
+        {"HIGHEST_STAGE 2147483647", &SaveData::highestStage, 4, true},
+        {"CONTINUES -1", &SaveData::continues, 0, true},
+        {"CONTINUES 0", &SaveData::continues, 0, false},
+        {"CONTINUES 10", &SaveData::continues, 10, false},
+        {"CONTINUES 11", &SaveData::continues, 10, true},
+        {"DIFFICULTY -1", &SaveData::difficulty, 1, true},
+        {"DIFFICULTY 0", &SaveData::difficulty, 0, false},
+        {"DIFFICULTY 2", &SaveData::difficulty, 2, false},
+        {"DIFFICULTY 3", &SaveData::difficulty, 1, true},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        const SaveData save = readSaveText(std::string("# Drevin Save File v1\nSTAGE 1\n") + c.line + "\n");
+        EXPECT_TRUE(save.valid) << c.line;
+        EXPECT_EQ(save.*c.field, c.expected) << c.line;
+        EXPECT_EQ(log.lines.size(), c.reported ? 1u : 0u) << c.line;
+    }
+
+    const struct {
+        const char* line;
+        float expected;
+    } times[] = {{"PLAY_TIME -1", 0.0f}, {"PLAY_TIME 0", 0.0f}, {"PLAY_TIME 2147483647", 2147483647.0f}};
+    for (const auto& t : times) {
+        const SaveData save = readSaveText(std::string("# Drevin Save File v1\nSTAGE 1\n") + t.line + "\n");
+        EXPECT_EQ(save.playTime, t.expected) << t.line;
+    }
+}
+
+TEST(SaveFile, WhatWasReadIsWrittenAndReadBackTheSame) {
+    const SaveData first = readSaveText(
+        "# Drevin Save File v1\r\nLEVEL -7\nSTAGE 9\nHIGHEST_LEVEL 2147483647\nPLAY_TIME 2147483647\n"
+        "SHARDS a\x01 b\nSHARDS c\nSAVE_TIME x\n");
+    ASSERT_TRUE(first.valid);
+    const SaveData back = readSaveText(formatSave(first, 0));
+    ASSERT_TRUE(back.valid);
+    EXPECT_EQ(back.level, first.level);
+    EXPECT_EQ(back.stage, 4);
+    EXPECT_EQ(back.highestLevel, first.highestLevel);
+    EXPECT_EQ(back.playTime, first.playTime);
+    EXPECT_EQ(back.shards, (std::vector<std::string>{"a\x01", "b", "c"}));
 }
 
 TEST(SaveFile, FailedWriteLeavesTheOldFileWhole) {
