@@ -32,6 +32,13 @@ int updatesInPhase(Demon& demon, Player& player, const TileMap& map) {
     return n;
 }
 
+// Calls the demon and runs it through WARNING and ARRIVAL into SCANNING.
+void startScanning(Demon& demon, Player& player, const TileMap& map) {
+    demon.trigger();
+    updatesInPhase(demon, player, map);
+    updatesInPhase(demon, player, map);
+}
+
 }  // namespace
 
 TEST(Demon, EveryPhaseTakesItsLength) {
@@ -102,9 +109,7 @@ TEST(Demon, SweepSpeedZeroKeepsTheBeamJustLeftOfTheScreen) {
     Player player(0.0f, 100.0f);
     TileMap map;
     demon.setScanSpeed(0.0f);
-    demon.trigger();
-    updatesInPhase(demon, player, map);
-    updatesInPhase(demon, player, map);
+    startScanning(demon, player, map);
     ASSERT_EQ(demon.phase, DEMON_SCANNING);
     updatesInPhase(demon, player, map);
     EXPECT_EQ(demon.beamX, -14.0f);
@@ -147,9 +152,7 @@ TEST(Demon, BeamParkedOnThePlayerHurtsOncePerSecond) {
     Player player(150.0f, 100.0f);
     TileMap map;
     demon.setScanSpeed(0.0f);
-    demon.trigger();
-    updatesInPhase(demon, player, map);
-    updatesInPhase(demon, player, map);
+    startScanning(demon, player, map);
     ASSERT_EQ(demon.phase, DEMON_SCANNING);
     demon.beamX = 148.0f;  // over the player, and it stays there
     // The player's own invulnerability is lifted each update, so only the
