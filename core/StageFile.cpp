@@ -222,7 +222,8 @@ bool readRecord(std::string_view key, std::string_view values, StageData& out) {
         // Everything after the key but its separating character, blanks kept.
         out.name.assign(values.empty() ? values : values.substr(1));
     } else if (key == "MUSIC") {
-        r.word(out.music);
+        // The writer gives a stage without music the line "MUSIC " with no name.
+        if (!r.word(out.music)) out.music.clear();
     } else if (key == "BG") {
         readInt(r, out.background);
     } else if (key == "DEMON_ENABLED") {

@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "core/LevelRegistry.h"
+#include "render/WorldDraw.h"
 
 // The screen-fixed layers over the world: status strip, hint popup, portal
 // banner, stage card, captured prompt and map, game over.
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kMapTile = 6;  // px per tile in the captured map
+constexpr SDL_Color kMapTileColour = {96, 40, 36, 255};
 
 void blendFill(SDL_Renderer* r, int x, int y, int w, int h, uint8_t red, uint8_t green, uint8_t blue, uint8_t a) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -28,7 +30,7 @@ int textWidth(const std::string& s, int scale) {
 
 void GameState::renderDebugOverlay() {
     SDL_Renderer* r = renderer.renderer;
-    blendFill(r, 0, 160, 320, 20, 0, 0, 0, 200);
+    blendFill(r, 0, kStatusStripTop, 320, 180 - kStatusStripTop, 0, 0, 0, 200);
     char buf[80];
     std::snprintf(buf, sizeof buf, "POS %4.0f,%3.0f  VEL %5.1f,%5.1f  GND=%d  HP=%d", player.x, player.y,
                   player.vx, player.vy, player.onGround ? 1 : 0, static_cast<int>(player.health));
@@ -174,7 +176,7 @@ void GameState::renderStageIntro() {
     renderer.renderText(count, 160 - 12 * static_cast<int>(count.size()), 76, colour, 4);
 
     const std::string cont = "Continues: " + std::to_string(continues);
-    renderer.renderText(cont, 160 - 3 * static_cast<int>(cont.size()), 164, 0xFF335588u, 1);
+    renderer.renderText(cont, 160 - 3 * static_cast<int>(cont.size()), kAboveStripTextY, 0xFF335588u, 1);
 }
 
 namespace {
@@ -213,8 +215,9 @@ void GameState::renderCapturedMap() {
     const int oy = std::clamp(90 - static_cast<int>(player.y * 0.6f), 180 - mapH, 0);
     blendFill(r, ox - 2, oy - 2, mapW + 4, mapH + 4, 8, 0, 3, 220);
 
-    // Only the tiles that land on the screen, sent in batches.
-    SDL_SetRenderDrawColor(r, 26, 0, 8, 255);
+    // Only the tiles that land on the screen, sent in batches, in a rock
+    // colour that stands out from the veil.
+    SDL_SetRenderDrawColor(r, kMapTileColour.r, kMapTileColour.g, kMapTileColour.b, 255);
     SDL_Rect batch[256];
     int n = 0;
     for (const TypedRect& t : tileMap.typedRects) {
@@ -228,10 +231,6 @@ void GameState::renderCapturedMap() {
         }
     }
     if (n > 0) SDL_RenderFillRects(r, batch, n);
-
-    SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
-    SDL_Rect me{ox + static_cast<int>(player.x * 0.6f), oy + static_cast<int>(player.y * 0.6f), 3, 3};
-    SDL_RenderFillRect(r, &me);
 
     for (const StageZone& z : stageZones) {
         SDL_Rect zr{ox + static_cast<int>(z.x / 10.0f * 6.0f), oy + static_cast<int>(z.y / 10.0f * 6.0f),
@@ -251,6 +250,11 @@ void GameState::renderCapturedMap() {
         SDL_RenderDrawRect(r, &zr);
         renderer.renderText(z.id, zr.x + 1, zr.y + 1, path ? 0xFFFFFF00u : 0xFF00FFFFu, 1);
     }
+
+    // The player last, so that a zone's tint does not change its colour.
+    SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
+    SDL_Rect me{ox + static_cast<int>(player.x * 0.6f), oy + static_cast<int>(player.y * 0.6f), 3, 3};
+    SDL_RenderFillRect(r, &me);
 
     // The prompt again over the map, shadowed, so the veil cannot hide it.
     capturedTexts(renderer, continues, true);

@@ -294,6 +294,31 @@ TEST(GamePlay, FallOffDepthIsExactly2200) {
     }
 }
 
+// The built-in stages take only their grids and shards from the level: the
+// beam hurts in each of its demon stages, whatever an earlier stage file set.
+TEST(GamePlay, TheBeamHurtsInTheOpenInEachBuiltinDemonStage) {
+    for (int index : {1, 2}) {
+        PlayGame g;
+        GameState& game = g.game;
+        g.load(flatStage("DEMON_ENABLED 1\nDEMON_SCANS 0\n"));
+        ASSERT_FALSE(game.demon.scans);
+
+        game.loadStage(index);  // no file of its own: the built-in stage
+        ASSERT_TRUE(game.demonTakesPart()) << index;
+        game.countdownActive = false;
+        for (int i = 0; i < 120 && !game.player.onGround; ++i) g.step();
+        game.player.invulnerableTimer = 0.0f;
+        ASSERT_FALSE(game.tileMap.inCoverZone(game.player.getHitbox())) << index;
+
+        game.demon.setScanSpeed(180.0f);  // crosses the view well within the scan
+        game.demon.trigger();
+        // The hint at the spawn stops the world while it is read: up to 19 s more.
+        for (int n = 0; n < 5000 && game.demon.phase != DEMON_DEPARTING; ++n) g.step();
+        ASSERT_EQ(game.demon.phase, DEMON_DEPARTING) << index;
+        EXPECT_EQ(game.player.health, 4) << "built-in stage " << index;
+    }
+}
+
 TEST(GamePlay, DemonStaysAwayFromStagesWithoutIt) {
     PlayGame g;
     g.load(flatStage(""));
@@ -462,6 +487,32 @@ TEST(GamePlay, StageClearOnlyFromPlayingWithoutAFade) {
     EXPECT_EQ(game.mode, STAGE_COMPLETE);
     EXPECT_FLOAT_EQ(game.fadeSpeed, 0.8f);
     EXPECT_TRUE(std::filesystem::exists("data/duvezu_rede.riv"));
+}
+
+// A stage reached by a clear opens under a fade-in; clearing it again before
+// the veil has lifted (F2, or a spawn beside an open exit) must still lead on.
+TEST(GamePlay, AClearDuringTheFadeInLoadsTheNextStage) {
+    PlayGame g;
+    for (int i = 1; i <= 2; ++i) g.write(flatStage(""), i);
+    g.load(flatStage(""));
+    GameState& game = g.game;
+    auto stepUntilPlaying = [&] {
+        for (int n = 0; n < 400 && game.mode != PLAYING; ++n) g.step();
+    };
+
+    game.stageComplete();
+    stepUntilPlaying();
+    ASSERT_EQ(game.stageIndex, 1);
+    ASSERT_TRUE(game.fadingIn);
+    g.step(10);
+    ASSERT_TRUE(game.fadingIn);  // still well inside the fade-in
+
+    game.stageComplete();
+    EXPECT_TRUE(game.fadingOut);
+    EXPECT_FALSE(game.fadingIn);
+    stepUntilPlaying();
+    EXPECT_EQ(game.mode, PLAYING);
+    EXPECT_EQ(game.stageIndex, 2);
 }
 
 TEST(GamePlay, OnlyShardsCount) {

@@ -239,7 +239,7 @@ TEST(StageFile, MissingAndMalformedValues) {
     EXPECT_EQ(s.level, 4);  // a value-less line changes nothing
     EXPECT_EQ(s.stage, 0);
     EXPECT_EQ(s.background, 0);
-    EXPECT_EQ(s.music, "level1_s1");
+    EXPECT_EQ(s.music, "");  // a MUSIC line without a name is a stage without music
     EXPECT_FLOAT_EQ(s.demonWait, 0.0f);
     EXPECT_EQ(s.shardsNeeded, 3);  // the last value wins
     ASSERT_EQ(s.movingPlatforms.size(), 1u);

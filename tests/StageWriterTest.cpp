@@ -282,6 +282,14 @@ TEST(StageWriter, WrittenStageReadsBackFieldByField) {
     EXPECT_EQ(back.legacyTriggerX, -1.0f);
 }
 
+TEST(StageWriter, AStageWithoutMusicReadsBackWithoutMusic) {
+    StageData original;
+    original.music.clear();
+    StageData back;
+    readStageText(formatLevelFile(original), back);
+    EXPECT_EQ(back.music, "");
+}
+
 TEST(StageWriter, WritingWhatWasReadIsByteIdentical) {
     const std::string first = formatLevelFile(richStage());
     StageData read;
