@@ -1,6 +1,7 @@
 #include "editor/UiKit.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "editor/LevelEditor.h"
 
@@ -63,19 +64,19 @@ void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     if (scale < 1) return;
     // Only the characters that can land on the surface: a name or hint read
-    // from a file may be megabytes long.
+    // from a file may be megabytes long. One call for the whole text: the
+    // editor draws hundreds of labels a frame.
     const GlyphSpan span = visibleGlyphs(text.size(), x, 6 * scale, 5 * scale, drawSurfaceWidth(r));
+    std::vector<SDL_Rect> cells;
     int px = static_cast<int>(x + static_cast<long long>(span.first) * 6 * scale);
     for (size_t i = span.first; i < span.last; ++i) {
         const Glyph g = editorGlyph(text[i]);
         for (int c = 0; c < 5; ++c)
             for (int row = 0; row < 7; ++row)
-                if (g[c] & (1 << row)) {
-                    const SDL_Rect cell{px + c * scale, y + row * scale, scale, scale};
-                    SDL_RenderFillRect(r, &cell);
-                }
+                if (g[c] & (1 << row)) cells.push_back({px + c * scale, y + row * scale, scale, scale});
         px += 6 * scale;
     }
+    if (!cells.empty()) SDL_RenderFillRects(r, cells.data(), static_cast<int>(cells.size()));
 }
 
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title) {

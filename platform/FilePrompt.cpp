@@ -567,3 +567,10 @@ std::string runFilePrompt(SDL_Renderer* renderer, const FilePromptRequest& reque
     }
     return result;
 }
+
+bool takeScriptedAnswer(std::string& answer) {
+    const char* script = std::getenv(kFilePromptScriptVar);
+    if (!script) return false;
+    answer = nextScriptedAnswer(script);
+    return true;
+}

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/Progress.h"
 #include "tests/LogCapture.h"
@@ -25,13 +26,35 @@ std::string readAll(const fs::path& path) {
 
 }  // namespace
 
-TEST(SaveFile, PresetsByIndex) {
-    EXPECT_EQ(getDifficultyPreset(0).name, "EASY");
-    EXPECT_EQ(getDifficultyPreset(0).continues, 10);
-    EXPECT_EQ(getDifficultyPreset(2).name, "HARD");
-    EXPECT_FLOAT_EQ(getDifficultyPreset(2).demonScanSpeed, 50.0f);
-    EXPECT_EQ(getDifficultyPreset(7).name, "MEDIUM");
-    EXPECT_EQ(getDifficultyPreset(-1).playerHealth, 5);
+TEST(SaveFile, PresetsHoldTheirWholeRowAndAnyOtherIndexIsMedium) {
+    struct Row {
+        int id;
+        const char* name;
+        int continues, playerHealth;
+        float demonInterval, demonScanSpeed;
+        bool flag0, flag1, flag2, flag3;
+    };
+    const Row rows[] = {
+        {0, "EASY", 10, 7, 30.0f, 25.0f, true, false, true, true},
+        {1, "MEDIUM", 5, 5, 18.0f, 35.0f, false, true, false, false},
+        {2, "HARD", 3, 4, 10.0f, 50.0f, false, false, false, false},
+    };
+    const std::pair<int, int> indices[] = {{0, 0}, {1, 1}, {2, 2}, {-1, 1}, {3, 1}, {7, 1}};
+    for (const auto& [index, row] : indices) {
+        const DifficultyPreset p = getDifficultyPreset(index);
+        const Row& want = rows[row];
+        SCOPED_TRACE(index);
+        EXPECT_EQ(p.id, want.id);
+        EXPECT_EQ(p.name, want.name);
+        EXPECT_EQ(p.continues, want.continues);
+        EXPECT_EQ(p.playerHealth, want.playerHealth);
+        EXPECT_EQ(p.demonInterval, want.demonInterval);
+        EXPECT_EQ(p.demonScanSpeed, want.demonScanSpeed);
+        EXPECT_EQ(p.flag0, want.flag0);
+        EXPECT_EQ(p.flag1, want.flag1);
+        EXPECT_EQ(p.flag2, want.flag2);
+        EXPECT_EQ(p.flag3, want.flag3);
+    }
 }
 
 TEST(SaveFile, PathFollowsTheStageFilesUpToSixLevels) {
