@@ -599,3 +599,19 @@ TEST_F(DialogTest, DeleteButtonsRemoveTheirObjectAndUndoBringsItBack) {
     ASSERT_EQ(ed.stage.movingPlatforms.size(), 1u);
     EXPECT_EQ(ed.stage.movingPlatforms[0].id, 2);
 }
+
+TEST_F(DialogTest, AClickOnATriggerInTheMapOpensItsDialogWhoseDeleteUndoTakesBack) {
+    ed.stage.demonTriggers.push_back({300.0f, 400.0f, 1, 12.0f, false, 3});
+    const StageData full = ed.stage;
+    // At zoom 6 the trigger's box covers screen x 372..431, y 236..343.
+    click(400, 300);
+    ASSERT_EQ(ed.dialog, DIALOG_DEMON_TRIGGER);
+    EXPECT_EQ(ed.triggerEditIndex, 0);
+    EXPECT_EQ(ed.secondsText, "12");
+    click(490, 500);  // Delete Trigger
+    EXPECT_EQ(ed.dialog, DIALOG_NONE);
+    EXPECT_TRUE(ed.stage.demonTriggers.empty());
+    EXPECT_FALSE(ed.leftHeld);
+    ed.undo();
+    EXPECT_TRUE(ed.stage == full);
+}

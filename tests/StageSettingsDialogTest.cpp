@@ -292,7 +292,7 @@ TEST_F(StageSettings, ApplyToAllLavaSetsTheStageAtOnceAndCancelKeepsIt) {
 
 TEST_F(StageSettings, EveryControlRoundTripsThroughTheStageFile) {
     ed.stage.demonRandom = 2;  // no control: kept
-    ed.doToolbarAction(6);     // SETTINGS
+    key(SDLK_F2);
     ASSERT_EQ(ed.dialog, DIALOG_STAGE_SETTINGS);
     keys(SDLK_BACKSPACE, 20);
     type("Bone Road 2");
