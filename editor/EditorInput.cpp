@@ -45,13 +45,6 @@ constexpr int kMinThumb = 24;
 
 // The palette column, px.
 constexpr int kPaletteTabW = 73;
-constexpr int kPaletteListTop = 94;
-constexpr int kPaletteRowH = 40;
-constexpr int kPaletteListShown = 572;  // the list's height above the MOVE ITEM button
-constexpr int kMoveButtonTop = 668;
-
-// The minimap, px.
-constexpr int kMiniX = 1048, kMiniY = 84, kMiniW = 224, kMiniH = 109;
 
 // A scrollbar's geometry for a map `content` px long in a `track` px track.
 struct Scrollbar {
@@ -206,7 +199,7 @@ void LevelEditor::playOrStopMusic() {
 }
 
 void LevelEditor::onPaletteClick(int x, int y) {
-    if (y < 50 || (y >= 90 && y < kPaletteListTop)) return;
+    if (y < 50 || (y >= 90 && y < PALETTE_LIST_Y)) return;
     if (y < 90) {
         category = y < 70 ? std::min(2, x / kPaletteTabW) : (x < 110 ? 3 : 4);
         paletteIndex = 0;
@@ -215,11 +208,11 @@ void LevelEditor::onPaletteClick(int x, int y) {
         return;
     }
     // The MOVE ITEM button lies over the list's last strip and answers first.
-    if (y >= kMoveButtonTop) {
+    if (y >= MOVE_BUTTON_Y) {
         setMoveMode(!moveMode);
         return;
     }
-    const int row = (y - kPaletteListTop + paletteScroll) / kPaletteRowH;
+    const int row = (y - PALETTE_LIST_Y + paletteScroll) / PALETTE_ROW_H;
     const std::vector<PaletteEntry> entries = buildPalette(category);
     if (row < 0 || row >= static_cast<int>(entries.size())) return;
     paletteIndex = row;
@@ -227,10 +220,10 @@ void LevelEditor::onPaletteClick(int x, int y) {
 }
 
 void LevelEditor::onOverviewClick(int x, int y) {
-    if (x < kMiniX || x >= kMiniX + kMiniW || y < kMiniY || y >= kMiniY + kMiniH) return;
+    if (x < MINIMAP_X || x >= MINIMAP_X + MINIMAP_W || y < MINIMAP_Y || y >= MINIMAP_Y + MINIMAP_H) return;
     // The clicked point becomes the view's centre.
-    const float fx = static_cast<float>(x - kMiniX) / kMiniW * kStageCols * zoom - MAP_W_PX / 2;
-    const float fy = static_cast<float>(y - kMiniY) / kMiniH * kStageRows * zoom - MAP_H_PX / 2;
+    const float fx = static_cast<float>(x - MINIMAP_X) / MINIMAP_W * kStageCols * zoom - MAP_W_PX / 2;
+    const float fy = static_cast<float>(y - MINIMAP_Y) / MINIMAP_H * kStageRows * zoom - MAP_H_PX / 2;
     scrollX = std::clamp(static_cast<int>(fx), 0, maxScrollX());
     scrollY = std::clamp(static_cast<int>(fy), 0, maxScrollY());
 }
@@ -435,10 +428,10 @@ void LevelEditor::onWheel(int notches) {
             scrollX = std::clamp(scrollX - kWheelStep * notches, 0, maxScrollX());
         else
             scrollY = std::clamp(scrollY - kWheelStep * notches, 0, maxScrollY());
-    } else if (mouseX < PALETTE_W && mouseY >= kPaletteListTop && mouseY < STATUS_Y) {
+    } else if (mouseX < PALETTE_W && mouseY >= PALETTE_LIST_Y && mouseY < STATUS_Y) {
         // The list stops where its last row shows whole above MOVE ITEM.
         const int rows = static_cast<int>(buildPalette(category).size());
-        const int last = std::max(0, kPaletteRowH * rows - kPaletteListShown);
+        const int last = std::max(0, PALETTE_ROW_H * rows - PALETTE_LIST_SHOWN);
         paletteScroll = std::clamp(paletteScroll - kWheelStep * notches, 0, last);
     }
 }
