@@ -179,6 +179,23 @@ public:
     void drawMovingPlatformDialog();
     void drawDemonTriggerDialog();
     void drawEnemyDialog();
+    // DialogCommon.cpp: what every dialog shares. `confirmDialog` is Enter
+    // and the OK buttons (the open kind's commit, then close); `closeDialog`
+    // ends any dialog; `finishDialogDelete` closes after a Delete button.
+    void confirmDialog();
+    void closeDialog();
+    void advanceDialogFocus();
+    void finishDialogDelete(bool deleted, const std::string& status);
+    // Each dialog's own keys, text and clicks, after the common keys.
+    void scrollDialogEvent(const SDL_Event& e);
+    void shardDialogEvent(const SDL_Event& e);
+    void movingPlatformDialogEvent(const SDL_Event& e);
+    void demonTriggerDialogEvent(const SDL_Event& e);
+    void enemyDialogEvent(const SDL_Event& e);
+    void stageSettingsDialogEvent(const SDL_Event& e);
+    void setStageSettingsFocus(int field);  // also loads the field's typing text
+    void applyFireballsToAllLava();
+    void browseStageMusic();
 
     // DecorationPreviews.cpp: the 14x14 icon of a decoration kind at (x, y).
     void drawDecorationPreview(const std::string& kind, int x, int y);
@@ -292,6 +309,15 @@ public:
     int32_t bossHitPoints = 5;
     std::string bossEntryDelayText = "10";
     int32_t backgroundValue = 0;
+    // What the typed stage settings fields hold while they are edited; the
+    // dialog loads each from its value when the field takes the focus.
+    std::string fireballHeightText = "4";
+    std::string fireballPeriodText = "2.0";
+    std::string fireballSpeedText = "1.0";
+    std::string bossHitPointsText = "5";
+    // Why the dialog last refused typed text (a blank or bar the stage file
+    // cannot carry); shown by the field until the next accepted keystroke.
+    std::string dialogRefusal;
 
     // View.
     bool minimapDirty = true;

@@ -137,7 +137,7 @@ void drawSystemCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focuse
 }
 
 void drawToggleRow(SDL_Renderer* r, int mouseX, int mouseY, int x, int y, int w,
-                   const std::string& label, bool checked, bool focused) {
+                   const std::string& label, bool checked, bool focused, int wordX) {
     const bool hovered = mouseX >= x && mouseX < x + w && mouseY >= y && mouseY < y + 28;
     uiFillRect(r, x, y, w, 28, focused || hovered ? uicolor::kRaised : uicolor::kIdleRow);
     uiDrawRectOutline(r, x, y, w, 28,
@@ -146,10 +146,11 @@ void drawToggleRow(SDL_Renderer* r, int mouseX, int mouseY, int x, int y, int w,
                                 : uicolor::kEdge);
     drawSystemCheckbox(r, x + 8, y + 6, checked, focused);
     uiDrawText(r, label, x + 30, y + 10, uicolor::kText);
+    if (wordX < 0) wordX = x + w - 80;
     if (checked)
-        uiDrawText(r, "Enabled", x + w - 80, y + 10, packColor(68, 204, 68));
+        uiDrawText(r, "Enabled", wordX, y + 10, packColor(68, 204, 68));
     else
-        uiDrawText(r, "Disabled", x + w - 80, y + 10, uicolor::kLabel);
+        uiDrawText(r, "Disabled", wordX, y + 10, uicolor::kLabel);
 }
 
 void DialogColumn::drawCheckboxRow(int rowY, bool checked, bool enabled,
