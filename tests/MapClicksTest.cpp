@@ -346,6 +346,8 @@ TEST(MapClicks, KeyEOpensTheHoveredScrollAndItsLetterIsNotTyped) {
     ed.handleEvent(text("e"));  // the key's own letter
     EXPECT_FALSE(ed.dropTextInput);
     EXPECT_EQ(ed.scrollIdText, "SC02");
+    ed.handleEvent(text("x"));  // what the user types next does reach the dialog
+    EXPECT_EQ(ed.scrollIdText, "SC02x");
 }
 
 TEST(MapClicks, AChangeToTheListsEndsTheDragsOnThem) {
