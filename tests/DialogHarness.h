@@ -10,18 +10,17 @@
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
 #include "platform/FilePrompt.h"
+#include "tests/EditorSurface.h"
 #include "tests/support/Headless.h"
 
-// An editor on a headless 1280x720 surface in a temporary working folder,
+// An editor on the headless 1280x720 surface in a temporary working folder,
 // driven the way the dispatcher drives an open dialog: every event goes
 // through `LevelEditor::handleEvent`.
-struct DialogTest : ::testing::Test {
+struct DialogTest : ::testing::Test, EditorSurface {
     testsupport::TempWorkDir dir;
-    testsupport::HeadlessWindow window{1280, 720};
-    LevelEditor ed{window.renderer, window.window};
+    LevelEditor ed{w.renderer, w.window};
 
     DialogTest() {
-        SDL_RenderSetLogicalSize(window.renderer, 1280, 720);
         ed.clock = [] { return 0.0; };
         unsetenv(kFilePromptScriptVar);
     }
@@ -59,30 +58,13 @@ struct DialogTest : ::testing::Test {
         ed.handleEvent(e);
     }
 
-    void clear(uint32_t colour = packColor(0, 0, 0)) {
-        SDL_SetRenderDrawColor(window.renderer, colorR(colour), colorG(colour), colorB(colour), 255);
-        SDL_RenderClear(window.renderer);
-    }
-    // Packed colour with alpha 255, as the kit's colours are written.
-    uint32_t at(int x, int y) const {
-        Uint32 p = 0;
-        const SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(window.renderer, &r, SDL_PIXELFORMAT_ABGR8888, &p, 4);
-        return p | 0xFF000000u;
-    }
-    std::vector<uint32_t> area(int x, int y, int w, int h) const {
-        std::vector<uint32_t> px(static_cast<size_t>(w * h));
-        const SDL_Rect r{x, y, w, h};
-        SDL_RenderReadPixels(window.renderer, &r, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4);
-        return px;
-    }
     // Whether `text` drawn at (x, y) in `colour` over `background` looks
     // exactly like what is on the surface there now.
     bool showsText(const std::string& text, int x, int y, uint32_t colour, uint32_t background) {
-        const int w = uiTextWidth(text);
-        const auto drawn = area(x, y, w, 7);
-        uiFillRect(window.renderer, x, y, w, 7, background);
-        uiDrawText(window.renderer, text, x, y, colour);
-        return drawn == area(x, y, w, 7);
+        const int width = uiTextWidth(text);
+        const auto drawn = area(x, y, width, 7);
+        uiFillRect(w.renderer, x, y, width, 7, background);
+        uiDrawText(w.renderer, text, x, y, colour);
+        return drawn == area(x, y, width, 7);
     }
 };

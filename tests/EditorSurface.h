@@ -16,7 +16,7 @@ struct EditorSurface {
         SDL_RenderSetLogicalSize(w.renderer, 1280, 720);
         clear(background);
     }
-    void clear(uint32_t c) {
+    void clear(uint32_t c = packColor(0, 0, 0)) {
         SDL_RenderSetClipRect(w.renderer, nullptr);
         SDL_SetRenderDrawBlendMode(w.renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(colorR(c)), static_cast<Uint8>(colorG(c)),
