@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
 #include "platform/FilePrompt.h"
+#include "tests/EditorEvents.h"
 #include "tests/EditorSurface.h"
 #include "tests/support/Headless.h"
 
@@ -26,36 +26,19 @@ struct DialogTest : ::testing::Test, EditorSurface {
     }
     ~DialogTest() override { unsetenv(kFilePromptScriptVar); }
 
-    void key(SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = k;
-        ed.handleEvent(e);
-    }
+    void key(SDL_Keycode k) { ed.handleEvent(editortest::key(k)); }
     void keys(SDL_Keycode k, int times) {
         for (int i = 0; i < times; ++i) key(k);
     }
     // One text-input event holding `text` (at most 31 bytes).
-    void textEvent(const std::string& text) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, text.c_str(), sizeof e.text.text - 1);
-        ed.handleEvent(e);
-    }
+    void textEvent(const std::string& text) { ed.handleEvent(editortest::text(text.c_str())); }
     // Typing: one text-input event per character.
     void type(const std::string& text) {
         for (char c : text) textEvent(std::string(1, c));
     }
     void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        ed.handleEvent(e);
-        e.type = SDL_MOUSEBUTTONUP;
-        ed.handleEvent(e);
+        ed.handleEvent(editortest::press(x, y, button));
+        ed.handleEvent(editortest::release(x, y, button));
     }
 
     // Whether `text` drawn at (x, y) in `colour` over `background` looks

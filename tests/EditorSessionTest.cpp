@@ -8,6 +8,7 @@
 #include "editor/LevelEditor.h"
 #include "editor/StageWriter.h"
 #include "platform/FilePrompt.h"
+#include "tests/EditorEvents.h"
 #include "tests/support/Headless.h"
 
 namespace fs = std::filesystem;
@@ -34,12 +35,7 @@ struct EditorSession : ::testing::Test {
 };
 
 void pushButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-    e.button.clicks = 1;
+    SDL_Event e = editortest::button(type, x, y, button);
     SDL_PushEvent(&e);
 }
 
