@@ -234,3 +234,21 @@ void LevelEditor::drawTextField(SDL_Renderer* r, int x, int y, int w, const std:
                                 const std::string& value, bool focused) {
     uiDrawTextField(r, x, y, w, label, value, focused);
 }
+
+void runModal(SDL_Renderer* r, const std::function<void()>& backdrop, const std::function<bool()>& open,
+              const std::function<void(const SDL_Event&)>& handle, const std::function<void()>& draw) {
+    while (open()) {
+        SDL_Event e;
+        while (open() && SDL_PollEvent(&e)) handle(e);
+        if (!open()) break;
+        if (r) {
+            SDL_RenderSetClipRect(r, nullptr);
+            if (backdrop) backdrop();
+            SDL_RenderSetClipRect(r, nullptr);
+            uiFillRect(r, 0, 0, 1280, 720, packColor(0, 0, 0, 140));
+            draw();
+            SDL_RenderPresent(r);
+        }
+        SDL_Delay(14);
+    }
+}

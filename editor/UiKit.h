@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "render/Font.h"
@@ -89,5 +90,12 @@ struct InfoColumn {
 
 // The text an info line shows for `value`.
 std::string infoLineText(const std::string& value);
+
+// A modal window over the editor: until `open` turns false, every pending
+// event goes to `handle`, and each pass redraws the editor's frame
+// (`backdrop`), dims it and draws the window with `draw`, about 70 times a
+// second. Without a renderer nothing is drawn.
+void runModal(SDL_Renderer* r, const std::function<void()>& backdrop, const std::function<bool()>& open,
+              const std::function<void(const SDL_Event&)>& handle, const std::function<void()>& draw);
 
 // The decoration previews' offset helpers: editor/DecorationPreviews.h.

@@ -115,20 +115,9 @@ UnsavedAnswer askUnsavedQuestion(SDL_Renderer* renderer, const std::string& befo
     if (!renderer) return UnsavedAnswer::Cancel;
 
     UnsavedQuestion question(before);
-    while (!question.answered()) {
-        SDL_Event e;
-        while (!question.answered() && SDL_PollEvent(&e)) question.handleEvent(e);
-        if (question.answered()) break;
-        if (renderer) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            if (backdrop) backdrop();
-            SDL_RenderSetClipRect(renderer, nullptr);
-            uiFillRect(renderer, 0, 0, 1280, 720, packColor(0, 0, 0, 140));
-            question.draw(renderer);
-            SDL_RenderPresent(renderer);
-        }
-        SDL_Delay(14);
-    }
+    runModal(
+        renderer, backdrop, [&] { return !question.answered(); },
+        [&](const SDL_Event& e) { question.handleEvent(e); }, [&] { question.draw(renderer); });
     // Nothing pressed while the question was up reaches the editor.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);

@@ -539,20 +539,9 @@ std::string runFilePrompt(SDL_Renderer* renderer, const FilePromptRequest& reque
         const bool hadTextInput = SDL_IsTextInputActive() == SDL_TRUE;
         SDL_StartTextInput();
         FilePrompt prompt(request);
-        while (prompt.state() == FilePrompt::State::Open) {
-            SDL_Event e;
-            while (prompt.state() == FilePrompt::State::Open && SDL_PollEvent(&e)) prompt.handleEvent(e);
-            if (prompt.state() != FilePrompt::State::Open) break;
-            if (renderer) {
-                SDL_RenderSetClipRect(renderer, nullptr);
-                if (backdrop) backdrop();
-                SDL_RenderSetClipRect(renderer, nullptr);
-                uiFillRect(renderer, 0, 0, 1280, 720, packColor(0, 0, 0, 140));
-                prompt.draw(renderer);
-                SDL_RenderPresent(renderer);
-            }
-            SDL_Delay(14);
-        }
+        runModal(
+            renderer, backdrop, [&] { return prompt.state() == FilePrompt::State::Open; },
+            [&](const SDL_Event& e) { prompt.handleEvent(e); }, [&] { prompt.draw(renderer); });
         if (!hadTextInput) SDL_StopTextInput();
         quit = prompt.quitRequested();
         if (prompt.state() == FilePrompt::State::Accepted) result = prompt.result();
