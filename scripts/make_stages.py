@@ -1,0 +1,472 @@
+#!/usr/bin/env python3
+"""Builds the stages the game ships, data/1-1.dat to data/1-4.dat.
+
+Each stage below is drawn with a few shapes on the world's grid (rock carved
+into caves, ledges, platforms, lava) and furnished with shards, hint scrolls,
+enemies, decorations and the rest. The files come out exactly as the level
+editor writes them, so opening one in the editor and saving it changes
+nothing (the tests check this).
+
+    python3 scripts/make_stages.py           # writes data/1-1.dat .. 1-4.dat
+    python3 scripts/make_stages.py --check   # fails when a file differs
+    python3 scripts/make_stages.py --show N  # prints stage N's tiles
+
+Units: tiles are 10 world px; (col, row) counts from the world's top left;
+the world is 448 columns by 218 rows. Every stage sits at the bottom of the
+world, so a fall into a pit leaves the world (and costs a life).
+
+Figures the layouts rely on (the player's physics):
+  - a held jump rises 99.75 px: a wall of 9 tiles can be jumped, 10 cannot;
+  - a walking jump covers about 90 px, a running jump about 180 px on the level;
+  - the player is 10 px wide and 18 px tall.
+"""
+
+import argparse
+import os
+import random
+import sys
+
+ROWS, COLS = 218, 448
+TILE = 10
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, '..', 'data')
+
+AIR, ROCK, PLATFORM, COVER, CRATE, EXIT, LAVA, ROPE_PLATFORM, ROPE = range(9)
+FILE_CHARS = '_SPCBXLRr'
+
+# Enemy sizes (width, height) by type, from the game's enemy table; used to
+# stand an enemy on the floor under the cell it is placed in.
+ENEMY_SIZE = {
+    0: (12, 14), 1: (12, 12), 2: (12, 14), 3: (10, 14), 4: (14, 10), 5: (12, 8), 6: (14, 10), 7: (10, 16),
+    8: (10, 10), 9: (12, 12), 10: (14, 16), 11: (12, 12), 12: (12, 14), 13: (12, 10), 14: (12, 12),
+    15: (10, 16), 16: (10, 10), 17: (10, 14), 18: (16, 18), 19: (14, 12),
+    20: (10, 12), 21: (12, 16), 22: (12, 8), 23: (14, 10), 24: (10, 14), 25: (14, 16),
+    26: (16, 14), 27: (10, 10), 28: (18, 20), 29: (10, 12), 30: (12, 16), 31: (16, 18),
+    32: (12, 16), 33: (16, 8), 34: (18, 14), 35: (10, 10), 36: (10, 16), 37: (14, 8),
+    38: (14, 18), 39: (10, 16), 40: (12, 16), 41: (10, 12), 42: (16, 20), 43: (12, 14),
+    44: (10, 16), 45: (12, 8), 46: (16, 14), 47: (8, 10), 48: (18, 20), 49: (10, 16),
+    50: (10, 16), 51: (12, 12), 52: (14, 6), 53: (16, 18), 54: (10, 12), 55: (16, 8),
+    56: (10, 16), 57: (16, 18), 58: (12, 14), 59: (10, 16), 60: (14, 18), 61: (8, 12),
+    62: (10, 16), 63: (14, 10), 64: (16, 20), 65: (10, 16), 66: (16, 8), 67: (10, 14),
+    68: (12, 12), 69: (10, 16), 70: (16, 20), 71: (8, 10), 72: (18, 14), 73: (14, 14),
+    74: (10, 14), 75: (14, 18), 76: (12, 16), 77: (20, 22), 78: (12, 18), 79: (8, 10),
+}
+
+
+def num(v):
+    """A number as the editor's stream writes a float (at most six significant digits)."""
+    text = '%g' % v
+    return '0' if text == '-0' else text
+
+
+class Stage:
+    def __init__(self, number, name, background, music=None):
+        self.number = number
+        self.name = name
+        self.background = background
+        self.music = music or 'stage%d' % number
+        self.demon_enabled = False
+        self.demon_scans = False
+        self.demon_wait = 999.0
+        self.shards_needed = 1
+        self.triggers = []     # (x, y, mode, seconds, random, level)
+        self.grid = [[ROCK] * COLS for _ in range(ROWS)]
+        self.shards = []       # (x, y)
+        self.scrolls = []      # (x, y, line1, line2, line3)
+        self.decorations = []  # (kind, x, y, behind)
+        self.platforms = []    # (x0, y0, x1, y1, speed, width, start_at_a)
+        self.lava_zones = []   # (flow speed, dormant, [(x, y), ...])
+        self.enemies = []      # dicts of the ENEMY values
+        self.boss = None       # (variant, entry delay, entry mode, hit points)
+
+    # --- tiles -----------------------------------------------------------
+    def fill(self, c0, r0, c1, r1, code):
+        """Sets every cell of the box from (c0, r0) to (c1, r1), both inclusive."""
+        for r in range(min(r0, r1), max(r0, r1) + 1):
+            for c in range(min(c0, c1), max(c0, c1) + 1):
+                self.grid[r][c] = code
+
+    def carve(self, c0, r0, c1, r1):
+        self.fill(c0, r0, c1, r1, AIR)
+
+    def rock(self, c0, r0, c1, r1):
+        self.fill(c0, r0, c1, r1, ROCK)
+
+    def ledge(self, c, r, width, code=PLATFORM):
+        self.fill(c, r, c + width - 1, r, code)
+
+    def set(self, c, r, code):
+        self.grid[r][c] = code
+
+    def shaft(self):
+        """The way down to the spawn: column 5 opened from row 10 down to the
+        first open cell, so the game finds the spawn on the stage's own floor."""
+        r = 10
+        while self.grid[r][5] != AIR:
+            self.grid[r][5] = AIR
+            r += 1
+
+    def teeth(self, c0, c1, row, seed, depth=(0, 2), width=(2, 5)):
+        """Roughens the ceiling whose lowest rock row is `row` over columns c0..c1:
+        runs of 2 to 5 columns hang 0 to 2 tiles lower, so a cave roof is no ruler line."""
+        rng = random.Random(seed)
+        c = c0
+        while c <= c1:
+            run = rng.randint(*width)
+            drop = rng.randint(*depth)
+            self.fill(c, row + 1, min(c + run - 1, c1), row + drop, ROCK) if drop else None
+            c += run
+
+    def floor_cells(self, c0, c1, r0=0, r1=ROWS - 2):
+        """The air cells of columns c0..c1, rows r0..r1, that stand on rock."""
+        return [(c, r) for c in range(c0, c1 + 1) for r in range(r0, r1 + 1)
+                if self.grid[r][c] == AIR and self.grid[r + 1][c] == ROCK]
+
+    def ceiling_cells(self, c0, c1, r0=1, r1=ROWS - 1):
+        """The air cells of columns c0..c1, rows r0..r1, under rock."""
+        return [(c, r) for c in range(c0, c1 + 1) for r in range(r0, r1 + 1)
+                if self.grid[r][c] == AIR and self.grid[r - 1][c] == ROCK]
+
+    def scatter(self, kinds, cells, seed, gap=(5, 11), anchor='floor', keep_clear=()):
+        """Puts one of `kinds` on every few cells of `cells` (taken left to right),
+        skipping cells within two columns of anything in `keep_clear`."""
+        rng = random.Random(seed)
+        cells = sorted(cells)
+        next_col = cells[0][0] + rng.randint(0, gap[1]) if cells else 0
+        for c, r in cells:
+            if c < next_col:
+                continue
+            if any(abs(c - k) <= 2 for k in keep_clear):
+                continue
+            self.deco(rng.choice(kinds), c, r, anchor=anchor)
+            next_col = c + rng.randint(*gap)
+
+    # --- things, placed by cell ------------------------------------------
+    def shard(self, c, r):
+        self.shards.append((c * TILE + 5, r * TILE + 5))
+
+    def scroll(self, c, r, line1, line2='', line3=''):
+        for line in (line1, line2, line3):
+            assert len(line) <= 38 and '|' not in line and "'" not in line, line
+        self.scrolls.append((c * TILE + 5, r * TILE + 5, line1, line2, line3))
+
+    def deco(self, kind, c, r, anchor='floor', behind=True, dx=0, dy=0):
+        """`anchor`: 'floor' stands the decoration on the cell's bottom edge,
+        'ceiling' hangs it from the cell's top edge, 'centre' centres it."""
+        y = {'floor': r * TILE + TILE, 'ceiling': r * TILE, 'centre': r * TILE + 5}[anchor]
+        self.decorations.append((kind, c * TILE + 5 + dx, y + dy, behind))
+
+    def enemy(self, kind, pattern, c, r, range_px=80, flying=False, reverse_at_edge=True, fires=False,
+              fire_speed=0, fire_rate=1, fire_direction=6, fire_size=0, hound_cycles=2):
+        """Stands a walker on the floor under cell (c, r); a flier is centred in the cell."""
+        w, h = ENEMY_SIZE[kind]
+        x = c * TILE + 5 - w // 2
+        y = r * TILE + 5 - h // 2 if flying else r * TILE + TILE - h
+        self.enemies.append(dict(type=kind, pattern=pattern, x=x, y=y, range=range_px,
+                                 reverse=reverse_at_edge, fires=fires, speed=fire_speed,
+                                 rate=fire_rate, direction=fire_direction, size=fire_size,
+                                 duration=3.0, cycles=hound_cycles))
+
+    def platform(self, c0, r0, c1, r1, speed=30, width=3, start_at_a=True):
+        """A moving platform whose top-left travels between cells (c0, r0) and (c1, r1)."""
+        self.platforms.append((c0 * TILE, r0 * TILE, c1 * TILE, r1 * TILE, speed, width, start_at_a))
+
+    def lava_zone(self, points, flow_speed=30, dormant=False):
+        self.lava_zones.append((flow_speed, dormant, points))
+
+    def trigger_at(self, c, r, level):
+        self.triggers.append((c * TILE + 5, r * TILE + 5, 0, 30.0, False, level))
+
+    def trigger_after(self, seconds, level, random=False):
+        self.triggers.append((0, 0, 1, seconds, random, level))
+
+    # --- output ----------------------------------------------------------
+    def text(self):
+        """The stage file, line for line as the editor writes it."""
+        out = ['# Drevin Level File v1',
+               'LEVEL 1',
+               'STAGE %d' % self.number,
+               'NAME ' + self.name,
+               'MUSIC ' + self.music,
+               'DEMON_ENABLED %d' % self.demon_enabled,
+               'DEMON_SCANS %d' % self.demon_scans,
+               'DEMON_WAIT ' + num(self.demon_wait),
+               'SHARDS_NEEDED %d' % self.shards_needed,
+               'BG %d' % self.background]
+        for x, y, mode, seconds, random, level in self.triggers:
+            out.append('DTRIG %d %d %d %s %d %d' % (x, y, mode, num(seconds), random, level))
+        out.append('MAP')
+        out += [''.join(FILE_CHARS[code] for code in row) for row in self.grid]
+        out.append('END_MAP')
+        # Shards and scrolls numbered in the order they are met, left to right.
+        first_shard, first_scroll = SHARD_BASE[self.number], SCROLL_BASE[self.number]
+        for i, (x, y) in enumerate(sorted(self.shards)):
+            out.append('SHARD SH%d %s %s' % (first_shard + i, num(x), num(y)))
+        for i, (x, y, l1, l2, l3) in enumerate(sorted(self.scrolls)):
+            out.append('SCROLL SC%02d %s %s %s | %s | %s' % (first_scroll + i, num(x), num(y), l1, l2, l3))
+        for kind, x, y, behind in self.decorations:
+            out.append('DECO %s %s %s%s' % (kind, num(x), num(y), '' if behind else ' 0'))
+        for i, (x0, y0, x1, y1, speed, width, start_at_a) in enumerate(self.platforms):
+            out.append('MPLAT %d %s %s %s %s %s %d %d' % (i + 1, num(x0), num(y0), num(x1), num(y1), num(speed),
+                                                        width, start_at_a))
+        for flow, dormant, points in self.lava_zones:
+            out.append('LAVA 0 0 %s %d 0 0 20 40 %d' % (num(flow), dormant, len(points)))
+            out += ['  LAVAPT %d %d' % p for p in points]
+        for e in self.enemies:
+            out.append('ENEMY %d %d %d %d %d %d %d %d %d %d %d %s %d' % (
+                e['type'], e['pattern'], e['x'], e['y'], e['range'], e['reverse'], e['fires'], e['speed'],
+                e['rate'], e['direction'], e['size'], num(e['duration']), e['cycles']))
+        if self.boss:
+            variant, delay, mode, hp = self.boss
+            out.append('BOSS %d %s %d %d' % (variant, num(delay), mode, hp))
+        return '\n'.join(out) + '\n'
+
+    def spawn_row(self):
+        """The row the game stands the player on (the spawn rule)."""
+        for r in range(10, ROWS - 1):
+            if self.grid[r][5] not in (AIR, LAVA):
+                return r
+        return None
+
+    def show(self, top):
+        glyphs = '.#=CBX~-|'
+        for r in range(top, ROWS):
+            print('%3d %s' % (r, ''.join(glyphs[code] for code in self.grid[r])))
+
+
+# Ids run on from stage to stage: SH1.. and SC01.., in the order they are met.
+SHARD_BASE = {1: 1, 2: 6, 3: 12, 4: 18}
+SCROLL_BASE = {1: 1, 2: 7, 3: 11, 4: 14}
+
+
+# ---------------------------------------------------------------------------
+# Stage 1: Cinder Steps (Infernal Caverns I). KEL lands at the foot of the
+# shaft he was dragged down and learns to walk, jump, stomp, run and push a
+# crate on the way to the first portal. Five shards; the demon stays away.
+# ---------------------------------------------------------------------------
+def cinder_steps():
+    s = Stage(1, 'Cinder Steps', background=0)
+    floor = 212      # top row of the lower floor
+    upper = 201      # top row of the upper floor: eleven tiles up, one more than a jump
+
+    # The landing: a low cave under the shaft, its roof in view.
+    s.carve(1, 202, 22, floor - 1)
+    s.teeth(1, 22, 201, seed=11, depth=(0, 1))
+    s.rock(15, floor - 2, 17, floor - 1)          # a two-tile step to jump
+    s.scroll(8, floor - 1, 'WALK: ARROWS, A/D OR LEFT STICK.', 'GATHER EVERY SOUL SHARD', 'TO OPEN THE EXIT PORTAL.')
+    s.scroll(12, floor - 1, 'JUMP: SPACE, UP, W OR A BUTTON.', 'HOLD IT DOWN TO JUMP HIGHER,', 'LET GO EARLY FOR A SHORT HOP.')
+
+    # The cave opens up: a four-tile step, and the first shard on a ledge
+    # that only a held jump reaches.
+    s.carve(23, 195, 40, floor - 1)
+    s.teeth(23, 40, 194, seed=12)
+    s.rock(26, floor - 4, 40, floor - 1)
+    s.ledge(31, 200, 4)
+    s.shard(32, 199)
+
+    # The hall of the first enemies: two walkers and a larva that takes two
+    # stomps, a shard on a ledge above them.
+    s.carve(41, 199, 84, floor - 1)
+    s.carve(60, 196, 70, 198)                     # headroom over the ledge
+    s.teeth(41, 59, 198, seed=13)
+    s.teeth(71, 84, 198, seed=14)
+    s.rock(57, floor - 3, 59, floor - 1)
+    s.ledge(63, 205, 4)
+    s.scroll(44, floor - 1, 'LAND ON AN ENEMY TO STOMP IT.', 'TOUCHING IT ANY OTHER WAY HURTS.',
+             'BIGGER ONES TAKE TWO STOMPS.')
+    s.enemy(0, 0, 50, floor - 1, range_px=50)
+    s.enemy(0, 0, 68, floor - 1, range_px=40)
+    s.enemy(23, 0, 78, floor - 1, range_px=30)
+    s.shard(64, 204)
+
+    # The chasm: only a running jump clears it, and its shard hangs where
+    # the jump peaks.
+    s.carve(85, 196, 96, ROWS - 1)
+    s.scroll(81, floor - 1, 'RUN: HOLD SHIFT OR X.', 'A RUNNING JUMP CLEARS WIDE GAPS.', 'FALL IN AND YOU ARE LOST.')
+    s.shard(91, 201)
+
+    # The crate under the cliff.
+    s.carve(97, 199, 124, floor - 1)
+    s.carve(108, 193, 124, 198)                   # headroom for the climb
+    s.teeth(97, 107, 198, seed=15)
+    s.scroll(101, floor - 1, 'WALK INTO THE CRATE TO PUSH IT.', 'PUSH IT TO THE CLIFF, STAND ON IT,',
+             'AND JUMP FOR THE LEDGE ABOVE.')
+    s.set(120, floor - 1, CRATE)
+
+    # The upper galleries: platforms up to the last shards, a pit, the exit.
+    s.carve(125, 186, 198, upper - 1)
+    s.teeth(125, 198, 185, seed=16, depth=(0, 3))
+    s.ledge(137, 195, 5)
+    s.ledge(148, 191, 5)
+    s.ledge(160, 194, 5)
+    s.carve(177, upper, 182, ROWS - 1)            # a pit in the gallery floor
+    s.ledge(186, 195, 4)
+    s.enemy(3, 1, 143, upper - 1, range_px=40)
+    s.enemy(20, 0, 170, upper - 1, range_px=50)
+    s.enemy(5, 4, 158, 189, flying=True)
+    s.enemy(0, 0, 191, upper - 1, range_px=30)
+    s.shard(150, 189)
+    s.shard(187, 193)
+    s.set(196, upper - 1, EXIT)
+
+    # Furnishing: the landing's torch and cobwebs, stalactites on every
+    # roof, rubble and bones on the floors, embers seeping from the walls.
+    s.deco('torch', 3, 206, anchor='centre')
+    s.deco('web', 2, 203, anchor='centre')
+    s.deco('chain', 5, 200, anchor='ceiling')
+    s.deco('bone_pile', 20, floor - 1)
+    s.deco('torch', 42, 206, anchor='centre')
+    s.deco('torch', 83, 206, anchor='centre')
+    s.deco('bg_crevice', 90, 208, anchor='centre')
+    s.deco('bg_crevice', 92, 213, anchor='centre')
+    s.deco('torch', 126, 205, anchor='centre')
+    s.deco('torch', 123, 196, anchor='centre')
+    s.deco('coal_shrine', 194, upper - 1)
+    s.deco('torch', 198, 196, anchor='centre')
+    s.deco('ember_vein', 33, 210, anchor='centre', behind=False)
+    s.deco('ember_vein', 58, 214, anchor='centre', behind=False)
+    s.deco('ember_vein', 130, 206, anchor='centre', behind=False)
+    s.deco('crack_wall', 125, 209, anchor='centre', behind=False)
+    s.deco('ember_vein', 160, 205, anchor='centre', behind=False)
+    s.scatter(['stalactite'], s.ceiling_cells(1, 198), seed=1, gap=(4, 9), anchor='ceiling')
+    s.scatter(['skull', 'rock', 'ash_drift', 'stalagmite', 'rock'], s.floor_cells(1, 198), seed=2, gap=(6, 13),
+              keep_clear=[5, 8, 12, 44, 81, 101, 120, 196])
+    return s
+
+
+# ---------------------------------------------------------------------------
+# Stage 2: The Molten Crossing (Lava Abyss II). Lava pools and their
+# fireballs, islands in a lava lake, a moving platform over a wider one and
+# a lift up a chimney; crabs, blobs, hoppers and a djinn; and the demon, who
+# comes on his own time, with cover along the whole way. Six shards, two of
+# them out of reach but from a moving platform.
+# ---------------------------------------------------------------------------
+def molten_crossing():
+    s = Stage(2, 'The Molten Crossing', background=5)
+    s.demon_enabled = True
+    s.demon_scans = True
+    floor = 210      # top row of the shore floors
+    lake = 213       # the lava lakes' surface row, three below the shores
+    upper = 194      # top row of the last level, reached up the chimney
+
+    # Arrival: two small pools set in the floor.
+    s.carve(1, 199, 33, floor - 1)
+    s.teeth(1, 33, 198, seed=21)
+    s.ledge(12, floor, 2, LAVA)
+    s.ledge(21, floor, 3, LAVA)
+    s.scroll(7, floor - 1, 'LAVA BURNS WHOEVER TOUCHES IT', 'AND SPITS FIREBALLS INTO THE AIR.',
+             'JUMP CLEAR OF BOTH.')
+    s.scroll(27, floor - 1, 'WHEN THE EDGES OF SIGHT GLOW RED,', 'THE DEMON IS COMING. CROUCH BESIDE',
+             'A COVER BLOCK OR A ROCK: DOWN OR S.')
+    s.set(30, floor - 1, COVER)
+    s.shard(22, 205)
+    s.enemy(6, 0, 17, floor - 1, range_px=25)
+
+    # The island lake: rock pillars standing out of the lava.
+    s.carve(34, 195, 78, lake - 1)
+    s.teeth(34, 78, 194, seed=22, depth=(0, 3))
+    s.ledge(34, lake, 45, LAVA)
+    for c, top in ((38, 209), (45, 207), (52, 205), (59, 208), (66, 209), (72, 210)):
+        s.rock(c, top, c + 1, lake)
+    s.shard(52, 203)
+    s.enemy(29, 1, 66, 208, range_px=5)
+
+    # The platform lake: a plank carries KEL across; the pillars are the
+    # hard way round. The shard above the middle is only reached from the plank.
+    s.carve(79, 191, 124, lake - 1)
+    s.rock(79, floor, 83, lake)
+    s.rock(118, floor, 124, lake)
+    s.ledge(84, lake, 34, LAVA)
+    for c, top in ((92, 209), (101, 209), (110, 210)):
+        s.rock(c, top, c, lake)
+    s.platform(84, 207, 110, 207, speed=40, width=4)
+    s.scroll(80, floor - 1, 'A MOVING PLATFORM CARRIES WHOEVER', 'STANDS ON IT. JUMP ON AS IT COMES,',
+             'JUMP OFF BEFORE IT TURNS BACK.')
+    s.shard(97, 195)
+    s.set(122, floor - 1, COVER)
+    s.enemy(13, 0, 120, floor - 1, range_px=20)
+
+    # The ember gallery: lava trenches, cover every few steps, and its
+    # wardens.
+    s.carve(125, 198, 195, floor - 1)
+    s.teeth(125, 195, 197, seed=23)
+    s.ledge(140, floor, 3, LAVA)
+    s.ledge(163, floor, 4, LAVA)
+    s.ledge(176, floor, 2, LAVA)
+    s.ledge(162, 204, 6)
+    s.set(134, floor - 1, COVER)
+    s.set(157, floor - 1, COVER)
+    s.set(158, floor - 1, COVER)
+    s.set(186, floor - 1, COVER)
+    s.enemy(27, 0, 131, floor - 1, range_px=40)
+    s.enemy(6, 0, 150, floor - 1, range_px=30)
+    s.enemy(29, 1, 172, floor - 1, range_px=20)
+    s.enemy(30, 5, 168, 200, flying=True)
+    s.shard(165, 202)
+
+    # The chimney: a lift rides up past the last level to a shard over it;
+    # ledges climb the same way without it.
+    s.carve(196, 176, 203, floor - 1)
+    s.carve(204, 184, 214, floor - 1)
+    s.ledge(205, 203, 4)
+    s.ledge(210, 197, 4)
+    s.ledge(196, floor, 4, AIR)                   # the lift's berth, flush with the floor
+    s.platform(196, floor, 196, 190, speed=40, width=4)
+    s.shard(198, 179)
+    s.enemy(13, 0, 210, floor - 1, range_px=20)
+
+    # The last level: one more lava pool under a ledge, and the exit.
+    s.carve(215, 180, 279, upper - 1)
+    s.teeth(215, 279, 179, seed=24)
+    s.ledge(232, upper, 4, LAVA)
+    s.ledge(250, upper, 6, LAVA)
+    s.ledge(249, 188, 8)
+    s.set(242, upper - 1, COVER)
+    s.set(265, upper - 1, COVER)
+    s.enemy(27, 0, 240, upper - 1, range_px=50)
+    s.enemy(29, 1, 262, upper - 1, range_px=20)
+    s.enemy(4, 0, 253, 184, flying=True, range_px=60)
+    s.shard(252, 186)
+    s.set(276, upper - 1, EXIT)
+
+    s.scatter(['lava_fall', 'stalactite', 'stalactite'], s.ceiling_cells(1, 279), seed=3, gap=(5, 10),
+              anchor='ceiling')
+    s.scatter(['slag_heap', 'obsidian_shard', 'ash_drift', 'skull'], s.floor_cells(1, 279), seed=4,
+              gap=(7, 14), keep_clear=[5, 7, 27, 30, 80, 122, 134, 157, 186, 242, 265, 276])
+    return s
+
+
+STAGES = [cinder_steps, molten_crossing]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--check', action='store_true', help='fail when a shipped file differs')
+    parser.add_argument('--show', type=int, metavar='N', help="print stage N's tiles")
+    args = parser.parse_args()
+    stages = [make() for make in STAGES]
+    for s in stages:
+        s.shaft()
+    for s in stages:
+        assert s.spawn_row() is not None, s.name
+    if args.show:
+        stages[args.show - 1].show(180)
+        return 0
+    differ = False
+    for s in stages:
+        path = os.path.normpath(os.path.join(DATA, '1-%d.dat' % s.number))
+        text = s.text()
+        if args.check:
+            with open(path, newline='') as f:
+                if f.read() != text:
+                    print('differs: ' + path)
+                    differ = True
+        else:
+            with open(path, 'w', newline='') as f:
+                f.write(text)
+            print('wrote ' + path)
+    return 1 if differ else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
