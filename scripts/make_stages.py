@@ -24,6 +24,7 @@ Figures the layouts rely on (the player's physics):
 import argparse
 import os
 import random
+import re
 import sys
 
 ROWS, COLS = 218, 448
@@ -34,23 +35,21 @@ DATA = os.path.join(HERE, '..', 'data')
 AIR, ROCK, PLATFORM, COVER, CRATE, EXIT, LAVA, ROPE_PLATFORM, ROPE = range(9)
 FILE_CHARS = '_SPCBXLRr'
 
-# Enemy sizes (width, height) by type, from the game's enemy table; used to
-# stand an enemy on the floor under the cell it is placed in.
-ENEMY_SIZE = {
-    0: (12, 14), 1: (12, 12), 2: (12, 14), 3: (10, 14), 4: (14, 10), 5: (12, 8), 6: (14, 10), 7: (10, 16),
-    8: (10, 10), 9: (12, 12), 10: (14, 16), 11: (12, 12), 12: (12, 14), 13: (12, 10), 14: (12, 12),
-    15: (10, 16), 16: (10, 10), 17: (10, 14), 18: (16, 18), 19: (14, 12),
-    20: (10, 12), 21: (12, 16), 22: (12, 8), 23: (14, 10), 24: (10, 14), 25: (14, 16),
-    26: (16, 14), 27: (10, 10), 28: (18, 20), 29: (10, 12), 30: (12, 16), 31: (16, 18),
-    32: (12, 16), 33: (16, 8), 34: (18, 14), 35: (10, 10), 36: (10, 16), 37: (14, 8),
-    38: (14, 18), 39: (10, 16), 40: (12, 16), 41: (10, 12), 42: (16, 20), 43: (12, 14),
-    44: (10, 16), 45: (12, 8), 46: (16, 14), 47: (8, 10), 48: (18, 20), 49: (10, 16),
-    50: (10, 16), 51: (12, 12), 52: (14, 6), 53: (16, 18), 54: (10, 12), 55: (16, 8),
-    56: (10, 16), 57: (16, 18), 58: (12, 14), 59: (10, 16), 60: (14, 18), 61: (8, 12),
-    62: (10, 16), 63: (14, 10), 64: (16, 20), 65: (10, 16), 66: (16, 8), 67: (10, 14),
-    68: (12, 12), 69: (10, 16), 70: (16, 20), 71: (8, 10), 72: (18, 14), 73: (14, 14),
-    74: (10, 14), 75: (14, 18), 76: (12, 16), 77: (20, 22), 78: (12, 18), 79: (8, 10),
-}
+def enemy_sizes():
+    """(width, height) of each enemy type, read from the game's enemy table,
+    to stand an enemy on the floor under the cell it is placed in."""
+    row = re.compile(r'^\s*\{"[^"]*",\s*\{[^}]*\},\s*\d+,\s*[\d.]+f,\s*([\d.]+)f,\s*([\d.]+)f,.*//\s*(\d+)\s*$')
+    sizes = {}
+    with open(os.path.join(HERE, '..', 'core', 'EnemyTypes.cpp')) as f:
+        for line in f:
+            m = row.match(line)
+            if m:
+                sizes[int(m.group(3))] = (int(float(m.group(1))), int(float(m.group(2))))
+    assert sorted(sizes) == list(range(80)), 'the enemy table was not read whole'
+    return sizes
+
+
+ENEMY_SIZE = enemy_sizes()
 
 
 def num(v):
@@ -425,7 +424,7 @@ def molten_crossing():
     s.set(265, upper - 1, COVER)
     s.enemy(27, 0, 240, upper - 1, range_px=50)
     s.enemy(29, 1, 262, upper - 1, range_px=20)
-    s.enemy(4, 0, 253, 184, flying=True, range_px=60)
+    s.enemy(4, 8, 253, 184, flying=True, range_px=60)
     s.shard(252, 186)
     s.set(276, upper - 1, EXIT)
 
@@ -436,7 +435,160 @@ def molten_crossing():
     return s
 
 
-STAGES = [cinder_steps, molten_crossing]
+# ---------------------------------------------------------------------------
+# Stage 3: The Ossuary Stair (Bone Cathedral III). Lava creeps along the
+# nave floor toward KEL; a bell in the chapel calls the demon, and later he
+# comes by himself; armoured dead that cannot be stomped, and archers and
+# acolytes that shoot. Six shards.
+# ---------------------------------------------------------------------------
+def ossuary_stair():
+    s = Stage(3, 'The Ossuary Stair', background=10)
+    s.demon_enabled = True
+    s.demon_scans = True
+    nave = 212       # the nave's floor, where the lava flows
+    chapel = 206     # the chapel's raised floor
+    crypt = 214      # the crypt's floor at the foot of the stair
+    dais = 204       # the altar's floor and the exit
+
+    # The narthex: an armoured skeleton shows what a stomp cannot do.
+    s.carve(1, 199, 34, 209)
+    s.teeth(1, 34, 198, seed=31)
+    s.scroll(8, 209, 'SOME FOES WEAR ARMOUR OR SPIKES:', 'A STOMP DOES THEM NO HARM.',
+             'JUMP OVER THEM OR KEEP AWAY.')
+    s.enemy(32, 0, 20, 209, range_px=50)
+    s.ledge(13, 204, 4)
+    s.shard(14, 202)
+    s.set(31, 209, COVER)
+
+    # The nave: the lava pours out of the far wall and creeps west along the
+    # floor. The shard on the floor is there for whoever is quick; the
+    # ledges above stay dry.
+    s.carve(35, 194, 107, nave - 1)
+    s.teeth(35, 107, 193, seed=32, depth=(0, 3))
+    for c0, row, width in ((44, 206, 5), (55, 206, 4), (65, 204, 5), (77, 206, 5), (89, 205, 5), (100, 206, 5)):
+        s.ledge(c0, row, width)
+    s.lava_zone([(1075, 2117), (355, 2117)], flow_speed=30)
+    s.scroll(37, nave - 1, 'MOLTEN STREAMS CREEP ALONG THE', 'FLOOR. GRAB WHAT YOU CAN, THEN',
+             'KEEP TO THE LEDGES ABOVE.')
+    s.shard(62, nave - 1)
+    s.shard(67, 200)
+    s.enemy(33, 0, 72, nave - 1, range_px=40)
+    s.enemy(36, 0, 79, 205, range_px=15, fires=True, fire_speed=0, fire_rate=1, fire_direction=4)
+
+    # The chapel: stepping before the bell calls the demon. Alcoves with
+    # cover blocks line its floor.
+    s.carve(108, 194, 160, chapel - 1)
+    s.teeth(108, 160, 193, seed=33)
+    s.scroll(111, chapel - 1, 'THE BELL AHEAD CALLS THE DEMON.', 'WHEN IT RINGS, CROUCH BESIDE A',
+             'COVER BLOCK UNTIL THE BEAM HAS PASSED.')
+    for c in (117, 129, 146, 156):
+        s.set(c, chapel - 1, COVER)
+    s.trigger_at(137, chapel - 1, level=2)
+    s.ledge(139, 200, 5)
+    s.shard(141, 198)
+    s.enemy(32, 0, 150, chapel - 1, range_px=30)
+
+    # The crypt stair: down to a gutter of falling lava, past the archer's
+    # line of fire, and up again. The demon returns here in his own time.
+    s.carve(161, 194, 235, crypt - 1)
+    s.teeth(161, 235, 193, seed=34)
+    for i, c in enumerate(range(161, 177, 4)):
+        s.rock(c, chapel + 2 * i, c + 3, crypt - 1)
+    s.ledge(197, crypt, 4, AIR)
+    s.ledge(197, crypt + 1, 4, ROCK)
+    s.lava_zone([(1975, 1950), (1975, 2145), (2005, 2145)], flow_speed=40)
+    for i, c in enumerate(range(220, 236, 4)):
+        s.rock(c, crypt - 2 - 2 * i, c + 3, crypt - 1)
+    s.ledge(210, 202, 5)
+    s.trigger_after(70, level=3, random=True)
+    s.enemy(34, 0, 188, crypt - 1, range_px=40)
+    s.enemy(37, 0, 210, crypt - 1, range_px=30)
+    s.enemy(39, 0, 212, 201, range_px=10, fires=True, fire_speed=1, fire_rate=1, fire_direction=1)
+    s.enemy(35, 5, 204, 199, flying=True)
+    s.shard(190, crypt - 3)
+    s.set(183, crypt - 1, COVER)
+    s.set(217, crypt - 1, COVER)
+
+    # The altar: candles, the dead's last watch, and the exit.
+    s.carve(236, 192, 299, dais - 1)
+    s.teeth(236, 299, 191, seed=35)
+    s.ledge(255, 198, 5)
+    s.enemy(36, 0, 262, dais - 1, range_px=40)
+    s.enemy(32, 0, 280, dais - 1, range_px=30)
+    s.shard(257, 196)
+    s.set(249, dais - 1, COVER)
+    s.set(288, dais - 1, COVER)
+    s.set(296, dais - 1, EXIT)
+
+    s.scatter(['chain', 'stalactite', 'web'], s.ceiling_cells(1, 299), seed=5, gap=(6, 12), anchor='ceiling')
+    s.scatter(['skull', 'bone_pile', 'ossuary_urn', 'candle', 'skull'], s.floor_cells(1, 299), seed=6,
+              gap=(7, 14), keep_clear=[5, 8, 31, 37, 62, 111, 117, 129, 146, 156, 183, 217, 249, 288, 296])
+    return s
+
+
+# ---------------------------------------------------------------------------
+# Stage 4: The Warden's Hall (Demon Citadel IV). A gatehouse of the hells'
+# mixed guards and a hound that hunts in runs, then the hall where the
+# Warden drops from its lair and walks the floor. Its walk spans columns 67
+# to 380 and its feet stand at y 2170 whatever the tiles say: the hall floor
+# is laid two tiles higher, so its head (y 2062) is within a jump of the
+# floor, and perches above its head let KEL wait it out. Six shards.
+# ---------------------------------------------------------------------------
+def wardens_hall():
+    s = Stage(4, 'Hall of the Warden', background=15)
+    gate = 203       # the gatehouse floor, above the Warden's head
+    hall = 215       # the hall floor
+    perch = 204      # the perches' row: standing on one, KEL's feet are above the Warden's head
+    step = 210       # the low steps up from the floor to the perches
+
+    # The gatehouse.
+    s.carve(1, 190, 66, gate - 1)
+    s.teeth(1, 66, 189, seed=41)
+    s.scroll(8, gate - 1, 'THE WARDEN WALKS THE HALL AHEAD.', 'LAND ON ITS HEAD TO WOUND IT,',
+             'KEEP OFF ITS BODY. TAKE THE SHARDS.')
+    s.enemy(19, 0, 3, gate - 1, hound_cycles=2)
+    s.enemy(45, 0, 24, gate - 1, range_px=40)
+    s.enemy(51, 1, 40, gate - 1, range_px=30)
+    s.enemy(68, 0, 55, gate - 1, range_px=40)
+    s.ledge(30, 197, 5)
+    s.shard(32, 195)
+
+    # The hall, and the Warden's lair above its middle.
+    s.carve(67, 189, 386, hall - 1)
+    s.teeth(67, 386, 188, seed=42, depth=(0, 2))
+    s.carve(219, 170, 228, 188)
+    s.rock(67, gate, 70, hall - 1)                # the gatehouse's sill
+    perches = [(74, 6), (88, 5), (103, 5), (118, 6), (134, 5), (150, 5), (166, 6), (183, 5), (200, 5),
+               (236, 5), (252, 6), (268, 5), (284, 5), (300, 6), (316, 5), (332, 5), (348, 6), (364, 5)]
+    for c0, width in perches:
+        s.ledge(c0, perch, width)
+    for c0 in (82, 112, 143, 176, 212, 246, 278, 309, 341, 372):
+        s.ledge(c0, step, 3)
+    s.rock(381, 206, 386, hall - 1)
+    s.shard(98, hall - 1)
+    s.shard(152, 198)
+    s.shard(224, hall - 1)
+    s.shard(302, 198)
+    s.shard(358, hall - 1)
+    s.enemy(47, 4, 160, 196, flying=True)
+    s.enemy(71, 4, 300, 194, flying=True)
+    s.enemy(64, 0, 130, hall - 1, range_px=40)
+    s.enemy(74, 0, 330, hall - 1, range_px=60)
+    s.boss = (3, 12.0, 0, 5)
+
+    # The keep beyond: up out of the hall to the exit.
+    s.carve(387, 190, 446, 205)
+    s.teeth(387, 446, 189, seed=43)
+    s.enemy(57, 0, 410, 205, range_px=40)
+    s.set(441, 205, EXIT)
+
+    s.scatter(['chain', 'chain', 'stalactite'], s.ceiling_cells(1, 446), seed=7, gap=(6, 12), anchor='ceiling')
+    s.scatter(['iron_spike', 'skull', 'hellfire_bowl', 'rock'], s.floor_cells(1, 446), seed=8, gap=(8, 16),
+              keep_clear=[5, 8, 98, 224, 358, 441])
+    return s
+
+
+STAGES = [cinder_steps, molten_crossing, ossuary_stair, wardens_hall]
 
 
 def main():

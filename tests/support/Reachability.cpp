@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -302,8 +301,7 @@ bool exitTileCentre(const TileGrid& grid, Vec2& centre) {
     return false;
 }
 
-Result search(const World& world, const std::vector<Target>& targets, const std::vector<Seed>& seeds,
-              const Rect* bounds, Order order) {
+Result search(const World& world, const std::vector<Target>& targets, long maxStates) {
     Layouts layouts(world.grid);
     TileMap lavaMap;
     lavaMap.tiles = world.grid;
@@ -325,8 +323,7 @@ Result search(const World& world, const std::vector<Target>& targets, const std:
     };
 
     // One state per cell of 3 px, vertical speed band, footing, crate layout
-    // and platform phase. Lava zones only ever spread, so a state met again
-    // later is never better off: breadth first, the first meeting is kept.
+    // and platform phase; the first one met is kept.
     std::unordered_set<uint64_t> seen;
     auto key = [&](const State& s) {
         const Player& p = s.player;
@@ -340,16 +337,13 @@ Result search(const World& world, const std::vector<Target>& targets, const std:
         k = k * static_cast<uint64_t>(kMaxPlatformPeriod + 1) + phase;
         return (((k * 2048 + x) * 1024 + y) * 64 + vy) * 2 + (p.onGround ? 1 : 0);
     };
-    auto inBounds = [&](const Player& p) { return !bounds || bounds->intersects(p.getHitbox()); };
     auto lost = [&](const State& s) {
-        return s.player.y > kFallOffY || touchesLava(s.player, lavaMap) || zones.burns(s.player, s.step) ||
-               !inBounds(s.player);
+        return s.player.y > kFallOffY || touchesLava(s.player, lavaMap) || zones.burns(s.player, s.step);
     };
 
-    // Breadth first, or, when asked, the state nearest an untouched target
-    // first (the order changes only how soon a target is found).
-    std::deque<State> queue;
-    std::vector<std::pair<float, State>> heap;
+    // The state nearest an untouched target is tried first, so a target far
+    // along the stage is found without first trying every way back.
+    std::vector<std::pair<float, State>> open;
     auto nearness = [&](const State& s) {
         const Rect box = s.player.getHitbox();
         float best = 1e30f;
@@ -365,24 +359,13 @@ Result search(const World& world, const std::vector<Target>& targets, const std:
     auto farther = [](const std::pair<float, State>& a, const std::pair<float, State>& b) { return a.first > b.first; };
     auto offer = [&](const State& s) {
         if (!seen.insert(key(s)).second) return;
-        if (s.player.onGround) result.grounded.push_back({s.player, s.step});
-        if (order == Order::TowardTargets) {
-            heap.emplace_back(nearness(s), s);
-            std::push_heap(heap.begin(), heap.end(), farther);
-        } else {
-            queue.push_back(s);
-        }
+        open.emplace_back(nearness(s), s);
+        std::push_heap(open.begin(), open.end(), farther);
     };
     auto take = [&]() {
-        State s{Player(0.0f, 0.0f), 0, 0};
-        if (order == Order::TowardTargets) {
-            std::pop_heap(heap.begin(), heap.end(), farther);
-            s = heap.back().second;
-            heap.pop_back();
-        } else {
-            s = queue.front();
-            queue.pop_front();
-        }
+        std::pop_heap(open.begin(), open.end(), farther);
+        State s = open.back().second;
+        open.pop_back();
         return s;
     };
     // One update of the stage as far as the player is concerned.
@@ -398,20 +381,17 @@ Result search(const World& world, const std::vector<Target>& targets, const std:
         ++s.step;
     };
 
-    if (seeds.empty()) {
-        // The countdown holds the player still while the stage already moves.
-        State start{Player(world.spawn.x, world.spawn.y), 0, 0};
-        for (long i = countdownSteps(); i > 0; --i) step(start, PlayerInput{}, layouts.map(0));
-        touch(start.player);
-        offer(start);
-    } else {
-        for (const Seed& seed : seeds) {
-            touch(seed.player);
-            offer({seed.player, 0, seed.step});
-        }
-    }
+    // The countdown holds the player still while the stage already moves.
+    State start{Player(world.spawn.x, world.spawn.y), 0, 0};
+    for (long i = countdownSteps(); i > 0; --i) step(start, PlayerInput{}, layouts.map(0));
+    touch(start.player);
+    offer(start);
 
-    while (!(queue.empty() && heap.empty()) && left > 0) {
+    while (!open.empty() && left > 0) {
+        if (result.states >= maxStates) {
+            result.gaveUp = true;
+            break;
+        }
         const State from = take();
         ++result.states;
         TileMap& map = layouts.map(from.layout);

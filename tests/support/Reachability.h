@@ -8,9 +8,9 @@
 #include "core/Player.h"
 #include "core/StageData.h"
 
-// Where the player can get to in a stage: a breadth-first search over the
-// player's own update, driven by every combination of walking, running and
-// jumping held for a few updates at a time. Every state it reports was really
+// Where the player can get to in a stage: a search over the player's own
+// update, driven by every combination of walking, running and jumping held
+// for a few updates at a time, nearest the targets first. Every state it reports was really
 // stepped through at 1/60 s, so "reached" means a run of inputs reaches it.
 //
 // Crates can be pushed: standing beside one, the search may push it (the
@@ -37,16 +37,10 @@ struct World {
     std::vector<LavaZone> lavaZones;
 };
 
-// A state the player was in, and when: updates since the stage loaded.
-struct Seed {
-    Player player;
-    long step = 0;
-};
-
 struct Result {
-    std::vector<bool> touched;    // per target
-    std::vector<Seed> grounded;   // states standing on something, for seeding a later search
-    long states = 0;              // states expanded
+    std::vector<bool> touched;  // per target
+    long states = 0;            // states expanded
+    bool gaveUp = false;        // stopped at the limit with targets left
 };
 
 // A shard's pickup box around its point.
@@ -58,15 +52,10 @@ Vec2 spawnPoint(const TileGrid& grid);
 // The centre of the exit portal of a stage read from a file: its first exit tile.
 bool exitTileCentre(const TileGrid& grid, Vec2& centre);
 
-enum class Order { BreadthFirst, TowardTargets };
-
-// Searches from the world's spawn (after the stage's countdown), or, when
-// `seeds` is not empty, from those states (with the crates where the world
-// has them), until every target is touched or nothing new is left. States whose
-// hitbox leaves `bounds` (when given) are dropped. TowardTargets tries the
-// states nearest an untouched target first: it finds a far target sooner
-// but leaves `grounded` less complete.
-Result search(const World& world, const std::vector<Target>& targets, const std::vector<Seed>& seeds = {},
-              const Rect* bounds = nullptr, Order order = Order::BreadthFirst);
+// Searches from the world's spawn, after the stage's countdown, until every
+// target is touched, no new state is left, or `maxStates` were tried (a
+// target out of reach would otherwise have every corner of the stage tried,
+// at every phase of its platforms).
+Result search(const World& world, const std::vector<Target>& targets, long maxStates = 200000);
 
 }  // namespace reach
