@@ -126,9 +126,10 @@ class Stage:
         return [(c, r) for c in range(c0, c1 + 1) for r in range(r0, r1 + 1)
                 if self.grid[r][c] == AIR and self.grid[r - 1][c] == ROCK]
 
-    def scatter(self, kinds, cells, seed, gap=(5, 11), anchor='floor', keep_clear=()):
+    def scatter(self, kinds, cells, seed, gap=(5, 11), anchor='floor', keep_clear=(), dy=0):
         """Puts one of `kinds` on every few cells of `cells` (taken left to right),
-        skipping cells within two columns of anything in `keep_clear`."""
+        skipping cells within two columns of anything in `keep_clear`; `dy`
+        moves each up or down (a wall torch hangs above the floor)."""
         rng = random.Random(seed)
         cells = sorted(cells)
         next_col = cells[0][0] + rng.randint(0, gap[1]) if cells else 0
@@ -137,7 +138,7 @@ class Stage:
                 continue
             if any(abs(c - k) <= 2 for k in keep_clear):
                 continue
-            self.deco(rng.choice(kinds), c, r, anchor=anchor)
+            self.deco(rng.choice(kinds), c, r, anchor=anchor, dy=dy)
             next_col = c + rng.randint(*gap)
 
     # --- things, placed by cell ------------------------------------------
@@ -294,7 +295,10 @@ def cinder_steps():
 
     # The upper galleries: platforms up to the last shards, a pit, the exit.
     s.carve(125, 186, 198, upper - 1)
-    s.teeth(125, 198, 185, seed=16, depth=(0, 3))
+    s.carve(133, 181, 168, 185)                   # headroom over the platforms
+    s.teeth(125, 132, 185, seed=16, depth=(0, 3))
+    s.teeth(133, 168, 180, seed=17, depth=(0, 2))
+    s.teeth(169, 198, 185, seed=18, depth=(0, 3))
     s.ledge(137, 195, 5)
     s.ledge(148, 191, 5)
     s.ledge(160, 194, 5)
@@ -327,6 +331,8 @@ def cinder_steps():
     s.deco('ember_vein', 130, 206, anchor='centre', behind=False)
     s.deco('crack_wall', 125, 209, anchor='centre', behind=False)
     s.deco('ember_vein', 160, 205, anchor='centre', behind=False)
+    s.scatter(['torch'], s.floor_cells(30, 190), seed=9, gap=(18, 26), dy=-24, keep_clear=[42, 83, 123, 126])
+    s.scatter(['chain', 'web', 'chain'], s.ceiling_cells(41, 124), seed=10, gap=(9, 15), anchor='ceiling')
     s.scatter(['stalactite'], s.ceiling_cells(1, 198), seed=1, gap=(4, 9), anchor='ceiling')
     s.scatter(['skull', 'rock', 'ash_drift', 'stalagmite', 'rock'], s.floor_cells(1, 198), seed=2, gap=(6, 13),
               keep_clear=[5, 8, 12, 44, 81, 101, 120, 196])

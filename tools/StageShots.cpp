@@ -9,6 +9,10 @@
 //       default: enemies take a second to appear) and shoots the frame.
 //       `hold` is what the player holds meanwhile: any of "right", "left",
 //       "run", "jump", "down" joined by "+", or "none".
+//   drevin_stage_shots overview <stage index> <out.png> <x0> <y0> <x1> <y1>
+//       The world box from (x0, y0) to (x1, y1) at one pixel per world pixel,
+//       pieced together from views with the HUD and the status strip cut off,
+//       after 75 updates, the player kept out of sight.
 //   drevin_stage_shots editor <stage file> <out.png> [column row]
 //       Opens the file in the level editor, scrolls its map so that the
 //       tile (column, row) is near the view's top-left, and shoots a frame.
@@ -77,6 +81,50 @@ int shootPlay(SDL_Window* window, SDL_Renderer* renderer, int argc, char** argv)
     return ok ? 0 : 1;
 }
 
+int shootOverview(SDL_Window* window, SDL_Renderer* renderer, char** argv) {
+    constexpr int kScale = 4;              // window px per world px
+    constexpr int kTop = 20, kBottom = 160;  // the view rows between the HUD and the status strip
+    const int index = std::atoi(argv[2]);
+    const int x0 = std::atoi(argv[4]), y0 = std::atoi(argv[5]), x1 = std::atoi(argv[6]), y1 = std::atoi(argv[7]);
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return 2;
+    GameState game(window, renderer);
+    game.mode = PLAYING;
+    game.loadStage(index);
+    game.countdownActive = false;
+    game.player.x = 2240.0f;
+    game.player.y = -500.0f;
+    for (int i = 0; i < 75; ++i) {
+        game.player.y = -500.0f;
+        game.player.vy = 0.0f;
+        game.update(kStep);
+    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    std::vector<unsigned char> view(static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4);
+    std::vector<unsigned char> image(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    for (int cy = y0; cy < y1; cy += kBottom - kTop)
+        for (int cx = x0; cx < x1; cx += 320) {
+            game.camera.x = static_cast<float>(cx);
+            game.camera.y = static_cast<float>(cy - kTop);
+            game.renderWorldFrame(0.0f);
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, view.data(), outW * 4);
+            // The camera may have been held inside the world: place what it shows.
+            const int shownX = static_cast<int>(game.camera.x), shownY = static_cast<int>(game.camera.y);
+            for (int vy = kTop; vy < kBottom; ++vy)
+                for (int vx = 0; vx < 320; ++vx) {
+                    const int ix = shownX + vx - x0, iy = shownY + vy - y0;
+                    if (ix < 0 || iy < 0 || ix >= w || iy >= h) continue;
+                    const size_t from = (static_cast<size_t>(vy * kScale) * static_cast<size_t>(outW) +
+                                         static_cast<size_t>(vx * kScale)) * 4;
+                    const size_t to = (static_cast<size_t>(iy) * static_cast<size_t>(w) + static_cast<size_t>(ix)) * 4;
+                    for (int k = 0; k < 3; ++k) image[to + k] = view[from + k];
+                    image[to + 3] = 255;
+                }
+        }
+    return stbi_write_png(argv[3], w, h, 4, image.data(), w * 4) != 0 ? 0 : 1;
+}
+
 int shootEditor(SDL_Window* window, SDL_Renderer* renderer, int argc, char** argv) {
     LevelEditor editor(renderer, window);
     editor.beginSession();
@@ -104,11 +152,12 @@ int shootEditor(SDL_Window* window, SDL_Renderer* renderer, int argc, char** arg
 
 int main(int argc, char** argv) {
     const std::string what = argc >= 2 ? argv[1] : "";
-    if (!((what == "play" && argc >= 4) || (what == "editor" && argc >= 4))) {
+    if (!((what == "play" && argc >= 4) || (what == "editor" && argc >= 4) || (what == "overview" && argc >= 8))) {
         std::fprintf(stderr,
                      "usage: %s play <stage index> <out.png> [x y [steps [hold]]]\n"
+                     "       %s overview <stage index> <out.png> <x0> <y0> <x1> <y1>\n"
                      "       %s editor <stage file> <out.png> [column row]\n",
-                     argv[0], argv[0]);
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -124,7 +173,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer, 320, 180);
-    const int rc = what == "play" ? shootPlay(window, renderer, argc, argv) : shootEditor(window, renderer, argc, argv);
+    const int rc = what == "play"       ? shootPlay(window, renderer, argc, argv)
+                   : what == "overview" ? shootOverview(window, renderer, argv)
+                                        : shootEditor(window, renderer, argc, argv);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
