@@ -375,6 +375,8 @@ def molten_crossing():
         s.rock(c, top, c + 1, lake)
     s.shard(52, 203)
     s.enemy(29, 1, 66, 208, range_px=5)
+    s.deco('rock', 46, 206)                       # cover out on the lake
+    s.deco('rock', 73, 209)
 
     # The platform lake: a plank carries KEL across; the pillars are the
     # hard way round. The shard above the middle is only reached from the plank.
@@ -434,6 +436,12 @@ def molten_crossing():
     s.shard(252, 186)
     s.set(276, upper - 1, EXIT)
 
+    # The shores smoulder.
+    for c in (33, 79, 84, 118, 124, 203):
+        s.deco('fire_geyser', c, floor - 1)
+    s.deco('hellfire_bowl', 200, 186, anchor='centre')
+    s.deco('ember_float', 212, 190, anchor='centre')
+    s.deco('ember_float', 270, 189, anchor='centre')
     s.scatter(['lava_fall', 'stalactite', 'stalactite'], s.ceiling_cells(1, 279), seed=3, gap=(5, 10),
               anchor='ceiling')
     s.scatter(['slag_heap', 'obsidian_shard', 'ash_drift', 'skull'], s.floor_cells(1, 279), seed=4,
@@ -479,6 +487,8 @@ def ossuary_stair():
     s.shard(62, nave - 1)
     s.shard(67, 200)
     s.enemy(33, 0, 72, nave - 1, range_px=40)
+    s.deco('bone_pile', 57, 205)                  # cover up on the ledges
+    s.deco('bone_pile', 103, 205)
     s.enemy(36, 0, 79, 205, range_px=15, fires=True, fire_speed=0, fire_rate=1, fire_direction=4)
 
     # The chapel: stepping before the bell calls the demon. Alcoves with
@@ -526,14 +536,32 @@ def ossuary_stair():
     s.set(288, dais - 1, COVER)
     s.set(296, dais - 1, EXIT)
 
+    # Where the lava breaks in, the bell, the altar and the dead's fittings.
+    s.deco('lava_fall', 107, 200, anchor='ceiling')
+    s.deco('lava_fall', 107, 205, anchor='ceiling')
+    s.deco('bg_lava_glow', 104, 209, anchor='centre')
+    s.deco('bg_lava_glow', 197, 210, anchor='centre')
+    s.deco('plague_bell', 137, 196, anchor='ceiling')
+    s.deco('crimson_altar', 292, dais - 1)
+    for c in (287, 290, 294, 298):
+        s.deco('candle', c, dais - 1)
+    for c0, row, width in ((44, 206, 5), (65, 204, 5), (89, 205, 5), (139, 200, 5), (210, 202, 5), (255, 198, 5)):
+        s.deco('candle', c0 + width - 1, row - 1)
+    for c in (20, 60, 120, 134, 150, 250, 270):
+        s.deco('bg_archway', c, 201 if c < 108 else 199, anchor='centre')
+    for c, r in ((36, 208), (108, 203), (161, 202), (236, 200)):
+        s.deco('skull_wall', c, r, anchor='centre', behind=False)
+    s.deco('crypt_seal', 199, 205, anchor='centre')
+    s.deco('rib_arch', 232, crypt - 3, anchor='centre')
+    s.deco('bone_canopy', 278, dais - 2, anchor='centre')
     s.scatter(['chain', 'stalactite', 'web'], s.ceiling_cells(1, 299), seed=5, gap=(6, 12), anchor='ceiling')
-    s.scatter(['skull', 'bone_pile', 'ossuary_urn', 'candle', 'skull'], s.floor_cells(1, 299), seed=6,
+    s.scatter(['skull', 'skull', 'ossuary_urn', 'candle'], s.floor_cells(1, 299), seed=6,
               gap=(7, 14), keep_clear=[5, 8, 31, 37, 62, 111, 117, 129, 146, 156, 183, 217, 249, 288, 296])
     return s
 
 
 # ---------------------------------------------------------------------------
-# Stage 4: The Warden's Hall (Demon Citadel IV). A gatehouse of the hells'
+# Stage 4: Hall of the Warden (Demon Citadel III). A gatehouse of the hells'
 # mixed guards and a hound that hunts in runs, then the hall where the
 # Warden drops from its lair and walks the floor. Its walk spans columns 67
 # to 380 and its feet stand at y 2170 whatever the tiles say: the hall floor
@@ -541,7 +569,7 @@ def ossuary_stair():
 # floor, and perches above its head let KEL wait it out. Six shards.
 # ---------------------------------------------------------------------------
 def wardens_hall():
-    s = Stage(4, 'Hall of the Warden', background=15)
+    s = Stage(4, 'Hall of the Warden', background=14)
     gate = 203       # the gatehouse floor, above the Warden's head
     hall = 215       # the hall floor
     perch = 204      # the perches' row: standing on one, KEL's feet are above the Warden's head
@@ -552,7 +580,8 @@ def wardens_hall():
     s.teeth(1, 66, 189, seed=41)
     s.scroll(8, gate - 1, 'THE WARDEN WALKS THE HALL AHEAD.', 'LAND ON ITS HEAD TO WOUND IT,',
              'KEEP OFF ITS BODY. TAKE THE SHARDS.')
-    s.enemy(19, 0, 3, gate - 1, hound_cycles=2)
+    s.enemy(19, 0, 16, gate - 1, hound_cycles=2)  # waits at its kennel door
+    s.deco('iron_door', 16, gate - 1)
     s.enemy(45, 0, 24, gate - 1, range_px=40)
     s.enemy(51, 1, 40, gate - 1, range_px=30)
     s.enemy(68, 0, 55, gate - 1, range_px=40)
@@ -580,6 +609,7 @@ def wardens_hall():
     s.enemy(71, 4, 300, 194, flying=True)
     s.enemy(64, 0, 130, hall - 1, range_px=40)
     s.enemy(74, 0, 330, hall - 1, range_px=60)
+    s.enemy(65, 0, 366, perch - 1, range_px=10, fires=True, fire_speed=0, fire_rate=1, fire_direction=1)
     s.boss = (3, 12.0, 0, 5)
 
     # The keep beyond: up out of the hall to the exit.
@@ -588,6 +618,21 @@ def wardens_hall():
     s.enemy(57, 0, 410, 205, range_px=40)
     s.set(441, 205, EXIT)
 
+    # The hall's fittings: banners and fire bowls on the perches, pillars
+    # and eyes on the walls, the lair's mouth over the middle, the gate out.
+    for i, (c0, width) in enumerate(perches):
+        s.deco('banner' if i % 2 == 0 else 'hellfire_bowl', c0 + 1, perch + 1 if i % 2 == 0 else perch - 2,
+               anchor='ceiling' if i % 2 == 0 else 'centre', dy=0 if i % 2 == 0 else -8)
+    for c in range(80, 381, 24):
+        s.deco('ruin_pillar', c, hall - 1)
+    for c in range(92, 381, 48):
+        s.deco('demon_eye', c, 192, anchor='centre')
+    s.deco('hell_mouth', 223, 189, anchor='centre')
+    s.deco('hell_mouth', 223, 172, anchor='centre')
+    s.deco('sigil', 223, 200, anchor='centre')
+    s.deco('hell_gate', 437, 205)
+    s.deco('hell_gate', 68, gate - 1)
+    s.deco('chaos_throne', 223, 185, anchor='centre')
     s.scatter(['chain', 'chain', 'stalactite'], s.ceiling_cells(1, 446), seed=7, gap=(6, 12), anchor='ceiling')
     s.scatter(['iron_spike', 'skull', 'hellfire_bowl', 'rock'], s.floor_cells(1, 446), seed=8, gap=(8, 16),
               keep_clear=[5, 8, 98, 224, 358, 441])

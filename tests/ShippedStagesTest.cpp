@@ -162,7 +162,7 @@ TEST(ShippedStages, TheEditorWritesThemBackUnchanged) {
 // among stompable enemies with a crate and hints; the second brings lava,
 // moving platforms and the demon with cover; the third flowing lava, the
 // demon called by place and by time, armoured and shooting enemies; the
-// fourth the boss.
+// fourth the boss among the hells' mixed guards.
 TEST(ShippedStages, EachBringsWhatItTeaches) {
     struct Holds {
         bool crates, lavaTiles, platforms, demon, cover, lavaZones, placeTrigger, timeTrigger, armoured, shooting,
@@ -172,7 +172,7 @@ TEST(ShippedStages, EachBringsWhatItTeaches) {
         {true, false, false, false, false, false, false, false, false, false, false},
         {false, true, true, true, true, false, false, false, false, false, false},
         {false, false, false, true, true, true, true, true, true, true, false},
-        {false, false, false, false, false, false, false, false, true, false, true},
+        {false, false, false, false, false, false, false, false, true, true, true},
     };
     for (const Shipped& shipped : kShipped) {
         SCOPED_TRACE("stage 1-" + std::to_string(shipped.number));

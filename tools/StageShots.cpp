@@ -8,7 +8,8 @@
 //       given (world px, top-left of the body), runs `steps` updates (75 by
 //       default: enemies take a second to appear) and shoots the frame.
 //       `hold` is what the player holds meanwhile: any of "right", "left",
-//       "run", "jump", "down" joined by "+", or "none".
+//       "run", "jump", "down" joined by "+", or "none"; "demon" in it calls
+//       the demon at the first update.
 //   drevin_stage_shots overview <stage index> <out.png> <x0> <y0> <x1> <y1>
 //       The world box from (x0, y0) to (x1, y1) at one pixel per world pixel,
 //       pieced together from views with the HUD and the status strip cut off,
@@ -64,6 +65,7 @@ int shootPlay(SDL_Window* window, SDL_Renderer* renderer, int argc, char** argv)
     }
     const int steps = argc >= 7 ? std::atoi(argv[6]) : 75;
     const PlayerInput hold = argc >= 8 ? parseHold(argv[7]) : PlayerInput{};
+    if (argc >= 8 && std::string(argv[7]).find("demon") != std::string::npos) game.demon.trigger();
     for (int i = 0; i < steps; ++i) {
         SDL_PumpEvents();
         PlayerInput in = hold;
