@@ -14,9 +14,10 @@
 //       The world box from (x0, y0) to (x1, y1) at one pixel per world pixel,
 //       pieced together from views with the HUD and the status strip cut off,
 //       after 75 updates, the player kept out of sight.
-//   drevin_stage_shots editor <stage file> <out.png> [column row]
-//       Opens the file in the level editor, scrolls its map so that the
-//       tile (column, row) is near the view's top-left, and shoots a frame.
+//   drevin_stage_shots editor <stage file> <out.png> [column row [zoom]]
+//       Opens the file in the level editor, at `zoom` px per tile when given,
+//       scrolls its map so that the tile (column, row) is at the view's
+//       top-left, and shoots a frame.
 
 #include <SDL.h>
 #include <stb_image_write.h>
@@ -134,6 +135,7 @@ int shootEditor(SDL_Window* window, SDL_Renderer* renderer, int argc, char** arg
         std::fprintf(stderr, "cannot open %s\n", argv[2]);
         return 1;
     }
+    if (argc >= 7) editor.zoom = std::atoi(argv[6]);
     if (argc >= 6) {
         editor.scrollX = std::atoi(argv[4]) * editor.zoom;
         editor.scrollY = std::atoi(argv[5]) * editor.zoom;
@@ -158,7 +160,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s play <stage index> <out.png> [x y [steps [hold]]]\n"
                      "       %s overview <stage index> <out.png> <x0> <y0> <x1> <y1>\n"
-                     "       %s editor <stage file> <out.png> [column row]\n",
+                     "       %s editor <stage file> <out.png> [column row [zoom]]\n",
                      argv[0], argv[0], argv[0]);
         return 2;
     }
