@@ -306,7 +306,7 @@ def cinder_steps():
     s.ledge(186, 195, 4)
     s.enemy(3, 1, 143, upper - 1, range_px=40)
     s.enemy(20, 0, 170, upper - 1, range_px=50)
-    s.enemy(5, 4, 158, 189, flying=True)
+    s.enemy(5, 8, 128, 194, flying=True, range_px=50)  # a bat fluttering over the cliff top
     s.enemy(0, 0, 191, upper - 1, range_px=30)
     s.shard(150, 189)
     s.shard(187, 193)
@@ -430,7 +430,7 @@ def molten_crossing():
     s.ledge(249, 188, 8)
     s.set(242, upper - 1, COVER)
     s.set(265, upper - 1, COVER)
-    s.enemy(27, 0, 240, upper - 1, range_px=50)
+    s.enemy(27, 0, 241, upper - 1, range_px=40)
     s.enemy(29, 1, 262, upper - 1, range_px=20)
     s.enemy(4, 8, 253, 184, flying=True, range_px=60)
     s.shard(252, 186)
