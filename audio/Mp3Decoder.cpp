@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -71,16 +72,30 @@ DREVIN_VECTORISE void limitPeak(std::vector<int16_t>& pcm, int peak) {
     for (int16_t& s : pcm) s = static_cast<int16_t>(std::clamp(static_cast<int>(s * gain), -32767, 32767));
 }
 
+// The most stereo samples one byte of MP3 can decode to: MPEG audio at its
+// lowest bit rate packs 24 frames of samples into a byte; 32 leaves room for
+// free-format streams. Only the first reservation is sized from it.
+constexpr size_t kMaxSamplesPerFileByte = 2 * 32;
+
+// Makes room for `more` samples past the end: at least doubling, so appends
+// stay cheap, but never past `maxSamples`.
+void makeRoom(std::vector<int16_t>& work, size_t more, size_t maxSamples) {
+    const size_t needed = work.size() + more;
+    if (needed <= work.capacity()) return;
+    work.reserve(std::min(maxSamples, std::max(needed, 2 * work.capacity())));
+}
+
 // Decodes every frame into interleaved stereo at the file's rate and returns
-// its peak through `peak`. Throws bad_alloc or length_error when the result
-// would not fit.
-bool decodeStereo(Mp3Decoder& decoder, std::vector<int16_t>& work, size_t maxSamples, int& peak) {
+// its peak through `peak`. The buffer grows with what is decoded: a frame
+// count in the file's header is not believed, as a file of a few KB can claim
+// gigabytes. Throws bad_alloc or length_error when the result would not fit.
+bool decodeStereo(Mp3Decoder& decoder, size_t fileBytes, std::vector<int16_t>& work, size_t maxSamples, int& peak) {
     const int channels = decoder.channels();
-    const size_t hintSamples = decoder.lengthHint() * 2;
-    // One minute of stereo at the file's rate, or the whole file when its header tells.
-    size_t reserve = static_cast<size_t>(decoder.rate()) * 120;
-    if (hintSamples > reserve && hintSamples <= maxSamples) reserve = hintSamples;
-    work.reserve(std::min(reserve, maxSamples));
+    // One minute of stereo at the file's rate, or all that its bytes could hold when that is less.
+    const size_t oneMinute = static_cast<size_t>(decoder.rate()) * 120;
+    const size_t fileBound = fileBytes > maxSamples / kMaxSamplesPerFileByte ? maxSamples
+                                                                             : fileBytes * kMaxSamplesPerFileByte;
+    work.reserve(std::min({oneMinute, fileBound, maxSamples}));
     // The chunk stays in cache: the peak is taken there, and each sample is
     // written to the big buffer once (no zero-filling first).
     std::vector<int16_t> chunk(kChunkFrames * static_cast<size_t>(channels));
@@ -99,6 +114,7 @@ bool decodeStereo(Mp3Decoder& decoder, std::vector<int16_t>& work, size_t maxSam
             src = pair;
         }
         peak = std::max(peak, peakOf(src, 2 * got));
+        makeRoom(work, 2 * got, maxSamples);
         work.insert(work.end(), src, src + 2 * got);
     }
     return !work.empty();
@@ -174,21 +190,31 @@ void Mp3Decoder::close() {
 }
 
 bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSamples) {
+    std::error_code ec;
+    const uintmax_t fileBytes = std::filesystem::file_size(path, ec);
+    if (ec) {
+        gameLog("Audio: cannot read %s (%s), skipped", path.c_str(), ec.message().c_str());
+        return false;
+    }
     Mp3Decoder decoder;
-    if (!decoder.open(path)) return false;
+    if (!decoder.open(path)) {
+        gameLog("Audio: %s holds no MP3 audio that can be decoded, skipped", path.c_str());
+        return false;
+    }
     const long rate = decoder.rate();
     std::vector<int16_t> result;
     int peak = 0;
     try {
         std::vector<int16_t> work;
-        const bool decoded = decodeStereo(decoder, work, maxSamples, peak);
+        const bool decoded = decodeStereo(decoder, static_cast<size_t>(fileBytes), work, maxSamples, peak);
         decoder.close();
-        if (!decoded) return false;
-        if (rate == 44100) {
-            result = std::move(work);
-        } else {
-            resampleTo44100(work, rate, result, maxSamples);
-            peak = peakOf(result.data(), result.size());
+        if (decoded) {
+            if (rate == 44100) {
+                result = std::move(work);
+            } else {
+                resampleTo44100(work, rate, result, maxSamples);
+                peak = peakOf(result.data(), result.size());
+            }
         }
     } catch (const std::bad_alloc&) {
         gameLog("Audio: not enough memory to decode %s, skipped", path.c_str());
@@ -197,7 +223,10 @@ bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSampl
         gameLog("Audio: %s is too long to play, skipped", path.c_str());
         return false;
     }
-    if (result.empty()) return false;
+    if (result.empty()) {
+        gameLog("Audio: %s decodes to no sound, skipped", path.c_str());
+        return false;
+    }
     limitPeak(result, peak);
     out = std::move(result);
     return true;

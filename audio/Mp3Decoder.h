@@ -26,7 +26,8 @@ public:
 
     int channels() const { return channelCount; }
     long rate() const { return sampleRate; }
-    // Frames in the whole file when its header says so, else 0.
+    // Frames in the whole file when its header says so, else 0. A claim
+    // only: nothing is sized from it.
     size_t lengthHint() const { return frameCountHint; }
 
 private:
@@ -41,6 +42,7 @@ constexpr size_t kMaxPcmSamples = static_cast<size_t>(std::numeric_limits<int32_
 
 // Decodes a whole MP3 file into interleaved stereo 16-bit at 44,100 Hz, its
 // peak limited to 0.85 of full scale. True when out holds samples; on false
-// out is unchanged. A file that would need more than maxSamples samples (or
-// more memory than there is) is reported and skipped.
+// out is unchanged, and the log says why the file was skipped: it does not
+// read, holds no MP3 audio, decodes to nothing, or would need more than
+// maxSamples samples (or more memory than there is).
 bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSamples = kMaxPcmSamples);

@@ -5,11 +5,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "audio/Synth.h"
+#include "core/FileText.h"
 
 namespace {
 
@@ -110,9 +109,8 @@ void parseMusText(std::string_view text, Song& song) {
 }
 
 bool parseMusFile(const std::string& path, Song& song) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (readFileText(path, text) != FileText::Read) return false;
     parseMusText(text, song);
     return true;
 }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kSplashMinSeconds = 0.5f;  // with no splash sound playing
 constexpr float kSplashMaxSeconds = 8.0f;
-constexpr float kIntroSceneSeconds[8] = {9.0f, 7.0f, 8.0f, 8.007f, 6.995f, 9.0f, 9.0f, 9.0f};
 constexpr float kRiftShakeSeconds = 1.5f;
+constexpr float kRespawnFade = 1.5f;  // alpha per second
 
 double steadySeconds() {
     using namespace std::chrono;
@@ -90,8 +90,7 @@ void GameState::update(float dt) {
         case STAGE_COMPLETE: updatePortalPull(dt); break;
         case DIED:
             if (respawnPending && !fadingOut) {
-                fadingOut = true;
-                fadeSpeed = 1.5f;
+                startFadeOut(kRespawnFade);
                 audio.fadeOutSynth();
             }
             break;
@@ -217,3 +216,9 @@ void GameState::togglePause() {
 }
 
 int GameState::levelStageCount() const { return levelOneStageCount(); }
+
+void GameState::startFadeOut(float speed) {
+    fadingOut = true;
+    fadingIn = false;
+    fadeSpeed = speed;
+}

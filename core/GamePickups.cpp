@@ -31,12 +31,12 @@ void GameState::onCollected(const CollectedEvent& event) {
 }
 
 void GameState::checkHintPickup() {
+    // A hint waits for "GO": its popup would lie under the stage card.
+    if (countdownActive) return;
     const Rect hitbox = player.getHitbox();
     for (HintScroll& scroll : hintScrolls) {
         if (scroll.collected) continue;
-        // The first hint lies at the start point: it waits for "GO".
         const bool first = scroll.id == "SC01";
-        if (first && countdownActive) continue;
         const Rect box{scroll.x - 4.0f, scroll.y - 5.0f, 8.0f, 10.0f};
         if (!box.intersects(hitbox)) continue;
         scroll.collected = true;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/Cover.h"
 #include "core/GameState.h"
 #include "core/LevelRegistry.h"
 #include "core/Log.h"
@@ -23,13 +24,6 @@ constexpr float kDemonDuckVolume = 0.25f;
 constexpr float kDemonDuckSeconds = 4.0f;
 constexpr float kDemonRestoreSeconds = 8.0f;
 constexpr float kStageClearFade = 0.8f;      // alpha per second
-
-// Decorations a crouching player can hide behind.
-constexpr std::array<const char*, 5> kCoverKinds = {"rock", "rock_large", "stalactite", "stalagmite", "bone_pile"};
-
-bool isCoverKind(const std::string& kind) {
-    return std::find(kCoverKinds.begin(), kCoverKinds.end(), kind) != kCoverKinds.end();
-}
 
 }  // namespace
 
@@ -107,18 +101,9 @@ void GameState::updateDemonStep(float dt) {
 
     if (before == DEMON_IDLE) fireDemonTriggers(dt);
 
-    playerHidden = false;
-    if (player.isCrouching()) {
-        const Rect body{player.x, player.y, kPlayerWidth, kPlayerHeight};
-        for (const Decoration& d : decorations) {
-            if (!isCoverKind(d.kind)) continue;
-            const Rect cover{d.x - 10.0f, d.y - 20.0f, 20.0f, 20.0f};  // stands on the decoration's point
-            if (cover.intersects(body)) {
-                playerHidden = true;
-                break;
-            }
-        }
-    }
+    // The standing body box decides, even while crouched.
+    const Rect body{player.x, player.y, kPlayerWidth, kPlayerHeight};
+    playerHidden = player.isCrouching() && coverDecorationIndex(decorations, body) >= 0;
 
     demon.playerHidden = playerHidden;
     demon.cameraX = camera.x;
@@ -212,8 +197,7 @@ void GameState::onPlayerDeath() {
 void GameState::stageComplete() {
     if (fadingOut || mode != PLAYING) return;
     mode = STAGE_COMPLETE;
-    fadingOut = true;
-    fadeSpeed = kStageClearFade;
+    startFadeOut(kStageClearFade);
     audio.playStageClearJingle();
     audio.fadeOutAll(kStageClearFade);
 

@@ -195,6 +195,9 @@ void GameState::loadBuiltinStage(int index) {
     const Vec2 spawn = findSpawn(tileMap.tiles);
     player = Player(spawn.x, spawn.y);
     demon.reset();
+    // Only a stage file says whether the beam looks or hurts; in the built-in
+    // stages it always hurts, whatever the stage before set.
+    demon.scans = true;
 
     // Lists only a stage file fills must not outlive the stage that filled them.
     decorations.clear();
@@ -208,7 +211,6 @@ void GameState::loadBuiltinStage(int index) {
         const StageDef& def = level->stages[static_cast<size_t>(index)];
         stageName = def.name;
         demonEnabled = def.demonEnabled;
-        demon.scans = def.demonScans;
         stageShards = level->shards[static_cast<size_t>(index)];
     } else {
         stageShards.clear();

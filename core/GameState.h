@@ -41,6 +41,8 @@ enum GameMode : uint32_t {
 
 constexpr float kStep = 1.0f / 60.0f;  // s; the fixed simulation step
 constexpr const char* kGameVersion = "v1.32";
+// s; how long each of the intro's eight scenes lasts (the loop and the drawing share it)
+inline constexpr float kIntroSceneSeconds[8] = {9.0f, 7.0f, 8.0f, 8.007f, 6.995f, 9.0f, 9.0f, 9.0f};
 
 // The whole game in one object. Members are declared in the order the rest of
 // the code (and the drawing) expects; their behaviour lives in the file named
@@ -73,6 +75,9 @@ public:
     void startCountdown();
     void togglePause();
     int levelStageCount() const;
+    // A fade to black at `speed` alpha per second. It ends a fade-in still
+    // running: the two would cancel and the veil would never reach black.
+    void startFadeOut(float speed);
 
     // GameInput.cpp: events and menu actions.
     bool handleEvents();
@@ -143,8 +148,7 @@ public:
     void drawMenuBox(const char* title, const std::vector<std::string>& items, int selected, int x, int y, int w);
 
     // render/ world drawings called by the world frame in its order: Backgrounds.cpp,
-    // Decorations.cpp, WorldObjects.cpp, EnemyFrame.cpp, Overlays.cpp, Intro.cpp
-    // (empty bodies in WorldDrawPlaceholders.cpp until each lands).
+    // Decorations.cpp, WorldObjects.cpp, EnemyFrame.cpp, Overlays.cpp, Intro.cpp.
     void renderBackground();
     void renderDecorations(uint8_t layer);
     void renderMovingPlatforms();

@@ -28,6 +28,7 @@ void checkSdlResult(int result, const char* what) {
 
 int SDL_main(int, char**) {
     platformSetDpiAware();
+    platformUseUtf8Locale();  // before the window: its UTF-8 titles need it
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     checkSdlResult(SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), "SDL_Init");

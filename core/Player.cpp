@@ -64,17 +64,27 @@ void Player::update(float dt, const PlayerInput& input, TileMap& map) {
     if (!input.jumpHeld && vy < 0.0f) vy *= kJumpCut;
     vy = std::min(vy + kGravity * dt, kMaxFallSpeed);
 
+    const float yBefore = y;
     y += vy * dt;
     x += vx * dt;
 
-    collide(map);
+    collide(map, y - yBefore);
     chooseState(input, map);
     stepAnimation(dt);
 }
 
-void Player::collide(TileMap& map) {
+void Player::collide(TileMap& map, float stepDy) {
     // One buffer for every call: the collision runs each step.
     static thread_local std::vector<Rect> solids;
+
+    // A body resting on a floor sinks into it by one step of gravity before the
+    // vertical pass lifts it. A contact no deeper than this step's own vertical
+    // move came from that move, so it is left to the vertical pass: otherwise
+    // a floor tile the body has just stepped onto by less than that depth reads
+    // as a wall, and a crate floor is shoved from under the feet.
+    // kContactSlack (px) absorbs the rounding of the landing position.
+    constexpr float kContactSlack = 1e-3f;
+    const float verticalReach = std::fabs(stepDy) + kContactSlack;
 
     // Horizontal pass: only contacts whose vertical overlap is the larger one.
     map.collectSolidRects(getHitbox(), solids);
@@ -85,7 +95,7 @@ void Player::collide(TileMap& map) {
         const float fromRight = box.right() - tile.x;   // how far we reach into the tile from the left
         const float overlapX = std::min(fromLeft, fromRight);
         const float overlapY = std::min(tile.bottom() - box.y, box.bottom() - tile.y);
-        if (!(overlapY > overlapX)) continue;
+        if (!(overlapY > overlapX) || overlapY <= verticalReach) continue;
         const int dir = fromLeft > fromRight ? 1 : -1;
         const int col = static_cast<int>(std::floor(tile.x / 10.0f));
         const int row = static_cast<int>(std::floor(tile.y / 10.0f));

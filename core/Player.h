@@ -80,7 +80,8 @@ public:
     float animClock = 0.0f;
 
 private:
-    void collide(TileMap& map);
+    // `stepDy`: how far this step's move took the body down (negative: up).
+    void collide(TileMap& map, float stepDy);
     void chooseState(const PlayerInput& input, const TileMap& map);
     void stepAnimation(float dt);
 };

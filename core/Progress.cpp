@@ -12,7 +12,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/FileText.h"
 #include "core/GameState.h"
+#include "core/Log.h"
 
 namespace {
 
@@ -34,6 +36,24 @@ bool readInt(std::istringstream& words, int& field) {
     if (!(words >> value)) return false;
     field = static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
     return true;
+}
+
+// The level's four stages are indices 0..3; a save after clearing the last
+// one holds 4.
+constexpr int kMaxSavedStage = 4;
+
+// The most continues any preset gives; a game never holds more.
+int mostContinues() {
+    int most = 0;
+    for (const DifficultyPreset& p : kPresets) most = std::max(most, p.continues);
+    return most;
+}
+
+void holdInRange(const char* key, int& field, int low, int high, bool report) {
+    const int held = std::clamp(field, low, high);
+    if (held == field) return;
+    if (report) gameLog("Save file: %s %d is outside %d..%d; read as %d", key, field, low, high, held);
+    field = held;
 }
 
 // Truncated toward zero; out-of-range values are held at the ends of the range.
@@ -61,16 +81,17 @@ std::string getSavePath() {
 
 bool saveExists() { return opensForReading(getSavePath()); }
 
-SaveData loadSave() {
+SaveData readSaveText(std::string_view text, bool report) {
     SaveData save;
-    std::ifstream in(getSavePath());
-    if (!in.is_open()) return save;
-
-    std::string line;
     bool headerSeen = false;
     bool stageRead = false;
     bool first = true;
-    while (std::getline(in, line)) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(pos, end - pos));
+        pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (first) {
             headerSeen = line == kSaveHeader;
@@ -100,29 +121,67 @@ SaveData loadSave() {
             while (words >> id) save.shards.push_back(id);
         }
     }
-    if (!headerSeen || !stageRead) return SaveData{};
+    if (!headerSeen || !stageRead) {
+        if (report)
+            gameLog("Save file: %s; not a save, ignored",
+                    !headerSeen ? "the first line is not \"# Drevin Save File v1\"" : "no STAGE line with a number");
+        return SaveData{};
+    }
+
+    // The menu shows highestStage + 1, CONTINUE loads `stage` and each death
+    // counts continues down: what a file holds is held where that stays sound.
+    holdInRange("STAGE", save.stage, 0, kMaxSavedStage, report);
+    holdInRange("HIGHEST_STAGE", save.highestStage, 0, kMaxSavedStage, report);
+    holdInRange("CONTINUES", save.continues, 0, mostContinues(), report);
+    if (save.difficulty < 0 || save.difficulty > 2) {
+        // Read as MEDIUM anyway, the way a preset index outside the table is.
+        if (report) gameLog("Save file: DIFFICULTY %d is not 0..2; read as 1", save.difficulty);
+        save.difficulty = 1;
+    }
+    if (save.playTime < 0.0f) {
+        if (report) gameLog("Save file: PLAY_TIME %.0f is negative; read as 0", static_cast<double>(save.playTime));
+        save.playTime = 0.0f;
+    }
     save.valid = true;
     return save;
+}
+
+SaveData loadSave(bool report) {
+    const std::string path = getSavePath();
+    std::string text;
+    switch (readFileText(path, text)) {
+        case FileText::Read: return readSaveText(text, report);
+        case FileText::Missing: return SaveData{};  // no save yet
+        case FileText::Unreadable: break;
+    }
+    if (report) gameLog("Save file %s cannot be read; ignored", path.c_str());
+    return SaveData{};
+}
+
+std::string formatSave(const SaveData& save, long long saveTime) {
+    std::ostringstream out;
+    out << kSaveHeader << "\n";
+    out << "LEVEL " << save.level << "\n";
+    out << "STAGE " << save.stage << "\n";
+    out << "HIGHEST_LEVEL " << save.highestLevel << "\n";
+    out << "HIGHEST_STAGE " << save.highestStage << "\n";
+    out << "CONTINUES " << save.continues << "\n";
+    out << "PLAY_TIME " << wholeSeconds(save.playTime) << "\n";
+    out << "DIFFICULTY " << save.difficulty << "\n";
+    out << "SHARDS";
+    for (const std::string& id : save.shards) out << " " << id;
+    out << "\n";
+    out << "SAVE_TIME " << saveTime << "\n";
+    return out.str();
 }
 
 bool writeSave(const SaveData& save) {
     const std::string path = getSavePath();
     const std::string temp = path + ".tmp";
     {
-        std::ofstream out(temp, std::ios::trunc);
+        std::ofstream out(temp, std::ios::trunc | std::ios::binary);
         if (!out.is_open()) return false;
-        out << kSaveHeader << "\n";
-        out << "LEVEL " << save.level << "\n";
-        out << "STAGE " << save.stage << "\n";
-        out << "HIGHEST_LEVEL " << save.highestLevel << "\n";
-        out << "HIGHEST_STAGE " << save.highestStage << "\n";
-        out << "CONTINUES " << save.continues << "\n";
-        out << "PLAY_TIME " << wholeSeconds(save.playTime) << "\n";
-        out << "DIFFICULTY " << save.difficulty << "\n";
-        out << "SHARDS";
-        for (const std::string& id : save.shards) out << " " << id;
-        out << "\n";
-        out << "SAVE_TIME " << static_cast<long long>(std::time(nullptr)) << "\n";
+        out << formatSave(save, static_cast<long long>(std::time(nullptr)));
         out.flush();
         if (!out.good()) {
             out.close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A row of the EASY/MEDIUM/HARD table. The defaults are the MEDIUM row.
@@ -41,7 +42,14 @@ DifficultyPreset getDifficultyPreset(int index);
 std::string getSavePath();
 bool saveExists();
 // Not valid unless the file starts with the save header and its STAGE reads.
-SaveData loadSave();
+// Values outside what the game can use are held at the ends of their ranges.
+// With `report`, a file that is no save and each value held in range say so
+// in the log; the main menu, which reads the save every frame, reads quietly.
+SaveData loadSave(bool report = true);
+// The same from the file's text.
+SaveData readSaveText(std::string_view text, bool report = true);
+// The save file's ten lines; `saveTime` in whole seconds since 1970.
+std::string formatSave(const SaveData& save, long long saveTime);
 // Writes beside the old file and renames over it, so a failed write leaves
 // the old save whole. False on any failure.
 bool writeSave(const SaveData& save);

@@ -12,6 +12,7 @@
 
 #include "core/DataDir.h"
 #include "core/Log.h"
+#include "core/StageIds.h"
 
 namespace {
 
@@ -24,6 +25,28 @@ constexpr float kValueLimit = 100000.0f;
 constexpr int kMaxPlatformTiles = kStageCols;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+
+bool isControl(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 32 || b == 127;
+}
+
+// A record line as the reader takes it: tabs, vertical tabs and form feeds
+// become blanks (they separate values anyway) and other control characters
+// go, so that no name, id or hint keeps one. A stray carriage return at the
+// end of a NAME would otherwise be written back and vanish on the next read.
+std::string_view withoutControlChars(std::string_view line, std::string& scratch) {
+    size_t i = 0;
+    while (i < line.size() && !isControl(line[i])) ++i;
+    if (i == line.size()) return line;
+    scratch.assign(line.substr(0, i));
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (!isControl(c)) scratch += c;
+        else if (c == '\t' || c == '\v' || c == '\f') scratch += ' ';
+    }
+    return scratch;
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
@@ -222,7 +245,8 @@ bool readRecord(std::string_view key, std::string_view values, StageData& out) {
         // Everything after the key but its separating character, blanks kept.
         out.name.assign(values.empty() ? values : values.substr(1));
     } else if (key == "MUSIC") {
-        r.word(out.music);
+        // The writer gives a stage without music the line "MUSIC " with no name.
+        if (!r.word(out.music)) out.music.clear();
     } else if (key == "BG") {
         readInt(r, out.background);
     } else if (key == "DEMON_ENABLED") {
@@ -311,6 +335,12 @@ bool readRecord(std::string_view key, std::string_view values, StageData& out) {
 void readMapRow(std::string_view line, TileGrid& tiles, int row) {
     const size_t n = std::min(line.size(), static_cast<size_t>(kStageCols));
     auto& dst = tiles[row];
+    // Most rows of a stage are open air: one fill for those.
+    static const std::string kAirRow(kStageCols, '_');
+    if (std::memcmp(line.data(), kAirRow.data(), n) == 0) {
+        std::memset(dst.data(), 0, n);
+        return;
+    }
     for (size_t c = 0; c < n; ++c) dst[c] = kTileOfChar[static_cast<unsigned char>(line[c])];
 }
 
@@ -321,6 +351,7 @@ StageReadNotes readStageText(std::string_view text, StageData& out) {
     StageReadNotes notes;
     bool inMap = false;
     int row = 0;
+    std::string cleaned;
 
     size_t pos = 0;
     while (pos < text.size()) {
@@ -344,6 +375,7 @@ StageReadNotes readStageText(std::string_view text, StageData& out) {
             continue;
         }
 
+        line = withoutControlChars(line, cleaned);
         size_t keyStart = 0;
         while (keyStart < line.size() && isSpace(line[keyStart])) ++keyStart;
         size_t keyEnd = keyStart;
@@ -364,6 +396,17 @@ StageReadNotes readStageText(std::string_view text, StageData& out) {
     }
     if (notes.rowsIgnored > 0)
         gameLog("Stage file: %d map rows beyond row %d ignored", notes.rowsIgnored, kStageRows - 1);
+
+    // An object without its first word would be written with a gap there,
+    // and every value after it would move up a place on the next read.
+    notes.scrollsNamed = nameUnnamedScrolls(out);
+    notes.shardsNamed = nameUnnamedShards(out);
+    notes.decorationsDropped =
+        static_cast<int>(std::erase_if(out.decorations, [](const Decoration& d) { return d.kind.empty(); }));
+    if (notes.scrollsNamed > 0) gameLog("Stage file: %d SCROLL lines without an id given new ids", notes.scrollsNamed);
+    if (notes.shardsNamed > 0) gameLog("Stage file: %d SHARD lines without an id given new ids", notes.shardsNamed);
+    if (notes.decorationsDropped > 0)
+        gameLog("Stage file: %d DECO lines without a kind dropped", notes.decorationsDropped);
     return notes;
 }
 

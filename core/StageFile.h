@@ -17,11 +17,17 @@ struct StageReadNotes {
     // Lines the reader knew: records with a known key, the map block's lines
     // and the header "# Drevin Level File v1". None at all: not a stage file.
     int recordsRecognised = 0;
+    int scrollsNamed = 0;        // SCROLL lines without an id, given the editor's next ids
+    int shardsNamed = 0;         // SHARD lines without an id, likewise
+    int decorationsDropped = 0;  // DECO lines without a kind
 };
 
 // Reads a whole stage from text into `out`, which is reset to a default
 // stage first. Never fails: unreadable values read as 0 (or keep their
-// defaults where a record says so), unknown keys are ignored.
+// defaults where a record says so), unknown keys are ignored. Outside the map
+// block a tab, vertical tab or form feed is a blank and other control
+// characters are dropped, so no value holds one; what the editor writes back
+// from a stage read here reads back the same.
 StageReadNotes readStage(std::istream& in, StageData& out);
 StageReadNotes readStageText(std::string_view text, StageData& out);
 

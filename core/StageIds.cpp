@@ -35,14 +35,37 @@ std::string formatId(const char* format, int n) {
     return text;
 }
 
+// One above n, held at the top of the int range.
+int after(int n) { return n == std::numeric_limits<int>::max() ? n : n + 1; }
+
+template <typename Def>
+int nameUnnamed(std::vector<Def>& defs, const char* prefix, const char* format) {
+    int n = greatestNumber(defs, prefix);
+    int named = 0;
+    for (Def& d : defs) {
+        if (!d.id.empty()) continue;
+        n = after(n);
+        d.id = formatId(format, n);
+        ++named;
+    }
+    return named;
+}
+
+constexpr const char* kScrollPrefix = "SC";
+constexpr const char* kScrollFormat = "SC%02d";
+constexpr const char* kShardPrefix = "SH";
+constexpr const char* kShardFormat = "SH%d";
+
 }  // namespace
 
 std::string nextScrollId(const StageData& stage) {
-    const int n = greatestNumber(stage.scrolls, "SC");
-    return formatId("SC%02d", n == std::numeric_limits<int>::max() ? n : n + 1);
+    return formatId(kScrollFormat, after(greatestNumber(stage.scrolls, kScrollPrefix)));
 }
 
 std::string nextShardId(const StageData& stage) {
-    const int n = greatestNumber(stage.shards, "SH");
-    return formatId("SH%d", n == std::numeric_limits<int>::max() ? n : n + 1);
+    return formatId(kShardFormat, after(greatestNumber(stage.shards, kShardPrefix)));
 }
+
+int nameUnnamedScrolls(StageData& stage) { return nameUnnamed(stage.scrolls, kScrollPrefix, kScrollFormat); }
+
+int nameUnnamedShards(StageData& stage) { return nameUnnamed(stage.shards, kShardPrefix, kShardFormat); }

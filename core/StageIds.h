@@ -11,3 +11,9 @@
 // without an id, so both agree on what comes next.
 std::string nextScrollId(const StageData& stage);
 std::string nextShardId(const StageData& stage);
+
+// Gives every scroll (shard) whose id is empty, in list order, the id that
+// nextScrollId (nextShardId) would give at that point, and returns how many
+// it named. One pass, however many there are.
+int nameUnnamedScrolls(StageData& stage);
+int nameUnnamedShards(StageData& stage);

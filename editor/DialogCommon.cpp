@@ -1,16 +1,145 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
+#include "editor/UiKit.h"
 
-// The property dialogs. Not yet written: Esc closes whatever is open and
-// nothing is drawn.
+// What every property dialog shares: the keys that act the same in all of
+// them, closing, the dim behind the open dialog, and the typing helpers.
 
-void LevelEditor::handleDialogEvent(const SDL_Event& e) {
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) dialog = DIALOG_NONE;
+namespace {
+
+// Tab moves the focus on without wrapping; past the last field nothing is
+// focused. The focus stops counting here.
+constexpr int kFocusPastEnd = 100;
+
+}  // namespace
+
+bool readLeadingNumber(const std::string& text, double& out) {
+    const char* begin = text.c_str();
+    while (*begin == ' ') ++begin;
+    // Only plain decimal numbers: no "inf", "nan" or hex forms.
+    const char* digits = (*begin == '+' || *begin == '-') ? begin + 1 : begin;
+    if (!std::isdigit(static_cast<unsigned char>(*digits)) && *digits != '.') return false;
+    char* end = nullptr;
+    const double v = std::strtod(begin, &end);
+    if (end == begin) return false;
+    out = v;
+    return true;
 }
 
-void LevelEditor::drawDialog() {}
-void LevelEditor::drawScrollDialog() {}
-void LevelEditor::drawShardDialog() {}
-void LevelEditor::drawStageSettingsDialog() {}
-void LevelEditor::drawMovingPlatformDialog() {}
-void LevelEditor::drawDemonTriggerDialog() {}
-void LevelEditor::drawEnemyDialog() {}
+std::string formatNumber(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char)) {
+    bool all = true;
+    for (const char* c = typed; *c; ++c) {
+        if (refuse(*c))
+            all = false;
+        else
+            text += *c;
+    }
+    return all;
+}
+
+void LevelEditor::handleDialogEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN) {
+        switch (e.key.keysym.sym) {
+            case SDLK_ESCAPE:
+                scrollEditIndex = -1;
+                closeDialog();
+                return;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                confirmDialog();
+                return;
+            case SDLK_TAB:
+                advanceDialogFocus();
+                return;
+            default: break;
+        }
+    }
+    switch (dialog) {
+        case DIALOG_SCROLL: scrollDialogEvent(e); break;
+        case DIALOG_SHARD: shardDialogEvent(e); break;
+        case DIALOG_STAGE_SETTINGS: stageSettingsDialogEvent(e); break;
+        case DIALOG_MOVING_PLATFORM: movingPlatformDialogEvent(e); break;
+        case DIALOG_DEMON_TRIGGER: demonTriggerDialogEvent(e); break;
+        case DIALOG_ENEMY: enemyDialogEvent(e); break;
+        default: break;
+    }
+}
+
+void LevelEditor::confirmDialog() {
+    // A commit that refuses its buffers (text the stage file cannot carry)
+    // says why in the status line, and the dialog stays open to put it right.
+    bool stored = true;
+    switch (dialog) {
+        case DIALOG_SCROLL: stored = commitScroll(); break;
+        case DIALOG_SHARD: stored = commitShard(); break;
+        case DIALOG_STAGE_SETTINGS: stored = commitStageProps(); break;
+        case DIALOG_MOVING_PLATFORM: commitMovingPlatform(); break;
+        // These refuse nothing: false only means the object is gone.
+        case DIALOG_DEMON_TRIGGER:
+            commitDemonTrigger();
+            triggerEditIndex = -1;
+            break;
+        case DIALOG_ENEMY:
+            commitEnemy();
+            enemyEditIndex = -1;
+            break;
+        default: break;
+    }
+    if (stored) closeDialog();
+}
+
+void LevelEditor::closeDialog() {
+    dialog = DIALOG_NONE;
+    dialogRefusal.clear();
+    // The press that closed the dialog must not paint when the mouse moves on.
+    leftHeld = rightHeld = false;
+}
+
+void LevelEditor::advanceDialogFocus() {
+    dialogRefusal.clear();
+    if (dialog == DIALOG_STAGE_SETTINGS) {
+        int next = focus + 1;
+        // The legacy trigger position has no control, and the boss fields
+        // are hidden while the stage has no boss.
+        while (next == 16 || (!bossPresent && next >= 11 && next <= 14)) ++next;
+        setStageSettingsFocus(std::min(next, kFocusPastEnd));
+        return;
+    }
+    focus = std::min(focus + 1, kFocusPastEnd);
+}
+
+void LevelEditor::finishDialogDelete(bool deleted, const std::string& status) {
+    closeDialog();
+    if (!deleted) return;
+    dirty = true;
+    minimapDirty = true;
+    setStatus(status, true);
+    onStageListsChanged();
+}
+
+void LevelEditor::drawDialog() {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    uiFillRect(renderer, 0, 0, EDITOR_W, EDITOR_H, packColor(0, 0, 0, 140));
+    switch (dialog) {
+        case DIALOG_SCROLL: drawScrollDialog(); break;
+        case DIALOG_SHARD: drawShardDialog(); break;
+        case DIALOG_STAGE_SETTINGS: drawStageSettingsDialog(); break;
+        case DIALOG_MOVING_PLATFORM: drawMovingPlatformDialog(); break;
+        case DIALOG_DEMON_TRIGGER: drawDemonTriggerDialog(); break;
+        case DIALOG_ENEMY: drawEnemyDialog(); break;
+        default: break;
+    }
+}

@@ -50,9 +50,10 @@ void LevelEditor::beginSession() {
 void LevelEditor::runFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        // A quit ends the loop after this frame; what queued behind it stays.
+        // A quit (the window's close button) leaves as Esc does, asking
+        // first about unsaved work; what queued behind it stays.
         if (e.type == SDL_QUIT) {
-            running = false;
+            leaveEditor();
             break;
         }
         handleEvent(e);

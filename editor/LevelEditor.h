@@ -11,6 +11,7 @@
 
 #include "core/StageData.h"
 #include "editor/EditorLayout.h"
+#include "editor/MapTileBatch.h"
 
 class AudioSystem;
 
@@ -94,6 +95,32 @@ public:
     void onStageListsChanged();
     int maxScrollX() const;
     int maxScrollY() const;
+    // The scrollbars (EditorInput.cpp): a press that hits one is consumed.
+    bool onScrollbarPress(int x, int y);
+    void onThumbDrag(int x, int y);
+    void onKey(const SDL_Keysym& key);
+    void onWheel(int notches);  // notches away from the user
+    void playOrStopMusic();
+    // MapClicks.cpp: the map's press cascade, drags, strokes while a button
+    // is held, move mode, the context menu and the object dialogs' openers.
+    void onMapPress(int x, int y, int button);
+    void finishDrags();  // a button's release: the drags end and report
+    void onMapMotion(int x, int y);
+    SDL_Point contextMenuOrigin() const;  // where the menu is drawn and hit
+    void openContextMenu(int kind, int target);
+    void openScrollEditor(int index);
+    void openPlatformEditor(int index, int dialogFocus);
+    void openTriggerEditor(int index);
+    void openEnemyEditor(int index);
+    bool deleteHovered();
+    void setMoveMode(bool on);
+    // UnsavedQuestion.cpp: asks SAVE / DISCARD / CANCEL while the stage is
+    // unsaved; true when the caller may go on (saved, discarded, or nothing
+    // to lose). `leaveEditor` is Esc's, EXIT's and the window close's road.
+    bool settleUnsavedWork(const std::string& before);
+    void leaveEditor();
+    // MapOverlay.cpp: which shard, scroll and platform lie under the mouse.
+    void updateObjectHover();
 
     // MapTools.cpp: cells, painting, placement and the dialogs' commits.
     bool screenToCell(int x, int y, int& col, int& row) const;
@@ -152,6 +179,23 @@ public:
     void drawMovingPlatformDialog();
     void drawDemonTriggerDialog();
     void drawEnemyDialog();
+    // DialogCommon.cpp: what every dialog shares. `confirmDialog` is Enter
+    // and the OK buttons (the open kind's commit, then close); `closeDialog`
+    // ends any dialog; `finishDialogDelete` closes after a Delete button.
+    void confirmDialog();
+    void closeDialog();
+    void advanceDialogFocus();
+    void finishDialogDelete(bool deleted, const std::string& status);
+    // Each dialog's own keys, text and clicks, after the common keys.
+    void scrollDialogEvent(const SDL_Event& e);
+    void shardDialogEvent(const SDL_Event& e);
+    void movingPlatformDialogEvent(const SDL_Event& e);
+    void demonTriggerDialogEvent(const SDL_Event& e);
+    void enemyDialogEvent(const SDL_Event& e);
+    void stageSettingsDialogEvent(const SDL_Event& e);
+    void setStageSettingsFocus(int field);  // also loads the field's typing text
+    void applyFireballsToAllLava();
+    void browseStageMusic();
 
     // DecorationPreviews.cpp: the 14x14 icon of a decoration kind at (x, y).
     void drawDecorationPreview(const std::string& kind, int x, int y);
@@ -265,6 +309,15 @@ public:
     int32_t bossHitPoints = 5;
     std::string bossEntryDelayText = "10";
     int32_t backgroundValue = 0;
+    // What the typed stage settings fields hold while they are edited; the
+    // dialog loads each from its value when the field takes the focus.
+    std::string fireballHeightText = "4";
+    std::string fireballPeriodText = "2.0";
+    std::string fireballSpeedText = "1.0";
+    std::string bossHitPointsText = "5";
+    // Why the dialog last refused typed text (a blank or bar the stage file
+    // cannot carry); shown by the field until the next accepted keystroke.
+    std::string dialogRefusal;
 
     // View.
     bool minimapDirty = true;
@@ -295,6 +348,9 @@ public:
     bool moveMode = false;
     bool strokeSnapshotTaken = false;
     bool strokeAtPress = false;  // the next stroke cell is the press's own (MapTools.cpp)
+    bool dragMoved = false;      // the running drag has moved its object
+    bool dropTextInput = false;  // the key that opened a text dialog also types
+    MapTileBatch tileBatch;      // MapView.cpp: the tiles' draw lists
 
     int32_t newEnemyPattern = 0;
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <locale>
 #include <sstream>
@@ -16,19 +18,53 @@
 namespace {
 
 // Map characters by tile code; codes of 9 or more write as air.
-constexpr char kTileChars[] = {'_', 'S', 'P', 'C', 'B', 'X', 'L', 'R', 'r'};
+constexpr std::array<char, 256> makeTileChars() {
+    std::array<char, 256> chars{};
+    chars.fill('_');
+    const char listed[] = {'_', 'S', 'P', 'C', 'B', 'X', 'L', 'R', 'r'};
+    for (size_t code = 0; code < sizeof listed; ++code) chars[code] = listed[code];
+    return chars;
+}
+constexpr std::array<char, 256> kTileChars = makeTileChars();
 
-char tileChar(uint8_t code) { return code < sizeof kTileChars ? kTileChars[code] : '_'; }
+// The map block's rows, top first, each ended by a line feed: one table
+// look-up a tile, as the block is nearly all of a stage file, and one fill
+// for a row of open air, as most rows of a stage are.
+std::string mapRows(const TileGrid& tiles) {
+    static constexpr std::array<uint8_t, kStageCols> kAirRow{};
+    std::string rows(static_cast<size_t>(kStageRows) * (kStageCols + 1), '\n');
+    char* out = rows.data();
+    for (const auto& line : tiles) {
+        if (std::memcmp(line.data(), kAirRow.data(), kStageCols) == 0) {
+            std::memset(out, kTileChars[0], kStageCols);
+            out += kStageCols;
+        } else {
+            for (const uint8_t code : line) *out++ = kTileChars[code];
+        }
+        ++out;  // the line feed
+    }
+    return rows;
+}
 
 // A float written as a whole number, its fraction dropped toward zero.
 long long truncated(float v) { return static_cast<long long>(v); }
 
 int flag(bool b) { return b ? 1 : 0; }
 
+// A float as the file holds it (six significant digits).
+std::string asWritten(float v) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << v;
+    return out.str();
+}
+
+// Compared as written: a value that differs from the default only beyond six
+// digits reads back as the default, so writing the line would not be stable.
 bool fireballConfigIsDefault(const FireballConfig& f) {
     const FireballConfig d;
-    return f.enabled == d.enabled && f.height == d.height && f.period == d.period &&
-           f.speed == d.speed;
+    return f.enabled == d.enabled && f.height == d.height && asWritten(f.period) == asWritten(d.period) &&
+           asWritten(f.speed) == asWritten(d.speed);
 }
 
 std::string fileNameOf(const std::string& path) {
@@ -53,13 +89,7 @@ std::string formatLevelFile(const StageData& s) {
     for (const DemonTrigger& t : s.demonTriggers)
         out << "DTRIG " << truncated(t.x) << ' ' << truncated(t.y) << ' ' << t.mode << ' '
             << t.seconds << ' ' << flag(t.random) << ' ' << t.level << '\n';
-    out << "MAP\n";
-    std::string row(kStageCols, '_');
-    for (const auto& tiles : s.tiles) {
-        for (int c = 0; c < kStageCols; ++c) row[c] = tileChar(tiles[c]);
-        out << row << '\n';
-    }
-    out << "END_MAP\n";
+    out << "MAP\n" << mapRows(s.tiles) << "END_MAP\n";
     for (const ShardDef& sh : s.shards) out << "SHARD " << sh.id << ' ' << sh.x << ' ' << sh.y << '\n';
     for (const ScrollDef& sc : s.scrolls)
         out << "SCROLL " << sc.id << ' ' << sc.x << ' ' << sc.y << ' ' << sc.line1 << " | "

@@ -1,6 +1,7 @@
 #include "editor/UiKit.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "editor/LevelEditor.h"
 
@@ -61,17 +62,21 @@ void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(colorR(colour)), static_cast<Uint8>(colorG(colour)),
                            static_cast<Uint8>(colorB(colour)), 255);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    int px = x;
-    for (char ch : text) {
-        const Glyph g = editorGlyph(ch);
+    if (scale < 1) return;
+    // Only the characters that can land on the surface: a name or hint read
+    // from a file may be megabytes long. One call for the whole text: the
+    // editor draws hundreds of labels a frame.
+    const GlyphSpan span = visibleGlyphs(text.size(), x, 6 * scale, 5 * scale, drawSurfaceWidth(r));
+    std::vector<SDL_Rect> cells;
+    int px = static_cast<int>(x + static_cast<long long>(span.first) * 6 * scale);
+    for (size_t i = span.first; i < span.last; ++i) {
+        const Glyph g = editorGlyph(text[i]);
         for (int c = 0; c < 5; ++c)
             for (int row = 0; row < 7; ++row)
-                if (g[c] & (1 << row)) {
-                    const SDL_Rect cell{px + c * scale, y + row * scale, scale, scale};
-                    SDL_RenderFillRect(r, &cell);
-                }
+                if (g[c] & (1 << row)) cells.push_back({px + c * scale, y + row * scale, scale, scale});
         px += 6 * scale;
     }
+    if (!cells.empty()) SDL_RenderFillRects(r, cells.data(), static_cast<int>(cells.size()));
 }
 
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title) {
@@ -132,7 +137,7 @@ void drawSystemCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focuse
 }
 
 void drawToggleRow(SDL_Renderer* r, int mouseX, int mouseY, int x, int y, int w,
-                   const std::string& label, bool checked, bool focused) {
+                   const std::string& label, bool checked, bool focused, int wordX) {
     const bool hovered = mouseX >= x && mouseX < x + w && mouseY >= y && mouseY < y + 28;
     uiFillRect(r, x, y, w, 28, focused || hovered ? uicolor::kRaised : uicolor::kIdleRow);
     uiDrawRectOutline(r, x, y, w, 28,
@@ -141,10 +146,11 @@ void drawToggleRow(SDL_Renderer* r, int mouseX, int mouseY, int x, int y, int w,
                                 : uicolor::kEdge);
     drawSystemCheckbox(r, x + 8, y + 6, checked, focused);
     uiDrawText(r, label, x + 30, y + 10, uicolor::kText);
+    if (wordX < 0) wordX = x + w - 80;
     if (checked)
-        uiDrawText(r, "Enabled", x + w - 80, y + 10, packColor(68, 204, 68));
+        uiDrawText(r, "Enabled", wordX, y + 10, packColor(68, 204, 68));
     else
-        uiDrawText(r, "Disabled", x + w - 80, y + 10, uicolor::kLabel);
+        uiDrawText(r, "Disabled", wordX, y + 10, uicolor::kLabel);
 }
 
 void DialogColumn::drawCheckboxRow(int rowY, bool checked, bool enabled,

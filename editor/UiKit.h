@@ -51,9 +51,7 @@ void uiClearClip(SDL_Renderer* r);
 Glyph editorGlyph(char c);
 void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t colour,
                 int scale = 1);
-inline int uiTextWidth(const std::string& text, int scale = 1) {
-    return static_cast<int>(text.size()) * 6 * scale;
-}
+inline int uiTextWidth(const std::string& text, int scale = 1) { return textWidth(text.size(), scale); }
 
 // Controls.
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title);
@@ -63,8 +61,10 @@ void uiDrawTextField(SDL_Renderer* r, int x, int y, int w, const std::string& la
                      const std::string& value, bool focused);
 void drawCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focused);
 void drawSystemCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focused);
+// The "Enabled"/"Disabled" word sits 80 px left of the row's right edge
+// unless `wordX` places it (a short row with a long label needs that).
 void drawToggleRow(SDL_Renderer* r, int mouseX, int mouseY, int x, int y, int w,
-                   const std::string& label, bool checked, bool focused);
+                   const std::string& label, bool checked, bool focused, int wordX = -1);
 
 // A property dialog's column: its left edge dx and width dw, and a running y
 // for the controls that stack downwards.

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "editor/ContextMenu.h"
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
 
@@ -223,16 +224,13 @@ void LevelEditor::drawStatusBar() {
 
 void LevelEditor::drawContextMenu() {
     SDL_RenderSetClipRect(renderer, nullptr);
-    static const std::vector<std::string> kItems[] = {
-        {"Edit", "Delete"}, {"Delete"}, {"Edit", "Delete"}, {"Delete"}};
-    static const char* const kTitles[] = {"Scroll", "Shard", "Platform", "Deco"};
-    if (menuKind < 0 || menuKind > 3) return;
-    const std::vector<std::string>& items = kItems[menuKind];
-    const std::string title = kTitles[menuKind];
-    const int n = static_cast<int>(items.size());
-    const int h = 22 * n;
-    const int x = std::min(menuX, 1116);
-    const int y = std::min(692 - h, menuY);
+    if (menuKind < 0 || menuKind >= static_cast<int>(std::size(kContextMenus))) return;
+    const ContextMenuItems& menu = kContextMenus[menuKind];
+    const std::string title = menu.title;
+    const int n = menu.count;
+    const int h = kMenuRowH * n;
+    const SDL_Point at = contextMenuOrigin();
+    const int x = at.x, y = at.y;
 
     uiFillRect(renderer, x + 3, y + 3, 160, h + 24, packColor(0, 0, 0, 80));
     uiFillRect(renderer, x, y, 160, h + 24, packColor(46, 24, 12));
@@ -241,12 +239,13 @@ void LevelEditor::drawContextMenu() {
     uiDrawRectOutline(renderer, x, y, 160, 20, packColor(102, 60, 30));
     uiDrawText(renderer, title, x + 80 - uiTextWidth(title) / 2, y + 6, packColor(255, 187, 68));
     for (int i = 0; i < n; ++i) {
+        const std::string item = menu.items[i];
         const int top = y + 20 + 22 * i;
         if (i == menuHover) uiFillRect(renderer, x + 1, top, 158, 22, packColor(56, 32, 16));
         if (i > 0) uiFillRect(renderer, x + 4, top, 152, 1, packColor(102, 60, 30));
-        const bool del = items[i] == "Delete";
+        const bool del = item == "Delete";
         uiFillRect(renderer, x + 8, y + 27 + 22 * i, 8, 8, del ? packColor(255, 85, 68) : packColor(255, 187, 68));
-        uiDrawText(renderer, items[i], x + 22, y + 28 + 22 * i,
+        uiDrawText(renderer, item, x + 22, y + 28 + 22 * i,
                    i == menuHover ? packColor(255, 187, 68) : packColor(255, 240, 204));
     }
 }

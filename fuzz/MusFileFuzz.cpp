@@ -18,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             !std::isfinite(n.startSeconds) || !std::isfinite(n.endSeconds))
             std::abort();
 
+    // The blocks below sound only what starts within them, or what a loop
+    // shorter than they are brings round again. A song with nothing there
+    // would only carry the last input's voices on: the synthesiser is spared.
+    constexpr int kBlocks = 4, kBlockFrames = 512;
+    constexpr float kRendered = kBlocks * kBlockFrames / 44100.0f;  // s
+    bool sounds = song.loopLength <= kRendered;
+    for (const Note& n : song.notes) sounds = sounds || n.startSeconds <= kRendered;
+    if (!sounds) return 0;
+
     static Synth synth;  // kept across inputs: the reverb and voices carry on like a running game
     static bool ready = false;
     if (!ready) {
@@ -27,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Sequencer sequencer(&synth);
     ScheduledSong next = scheduleSong(std::move(song));
     sequencer.begin(next);
-    int16_t out[2 * 512];
-    for (int block = 0; block < 4; ++block) {
-        sequencer.tick(512);
-        synth.render(out, 512);
+    int16_t out[2 * kBlockFrames];
+    for (int block = 0; block < kBlocks; ++block) {
+        sequencer.tick(kBlockFrames);
+        synth.render(out, kBlockFrames);
     }
     for (const Voice& v : synth.voices)
         if (!std::isfinite(v.currentFreq) || !std::isfinite(v.ampEnv.level)) std::abort();

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed stage files for the stage_reader fuzz target.
+"""Writes the seed stage files for the stage_reader fuzz target; the
+stage_round_trip target reads the same seeds (its corpus is a link to them).
 
 The files are committed; run this again only to change them:
     python3 fuzz/make_stage_corpus.py
@@ -103,6 +104,14 @@ def odd_values():
         "MAP", "S" * 500, "SSS", "   END_MAP  "]) + "\n"
 
 
+def unsettled():
+    """Lines that once took two saves to settle: objects without their first
+    word, control characters in values, fireball settings off in the 7th digit."""
+    return "".join(["# Drevin Level File v1\n", "NAME trailing return\r\r\n", "SHARD\n", "SHARD SH4 1 2\n",
+                    "SCROLL\n", "SCROLL SC07 1 2 a | b | c\r\r\n", "DECO\n", "DECO \x01 3 4\n",
+                    "SHARD \x02 5 6\n", "FIREBALL_CONFIG 1 4 2.0000001 1\n", "MUSIC \x7f\n"])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("full.dat", full_stage())
@@ -110,6 +119,7 @@ def main():
     write("small_crlf.dat", small_stage(), newline="\r\n")
     write("header_only.dat", "# Drevin Level File v1\n")
     write("odd_values.dat", odd_values())
+    write("unsettled.dat", unsettled())
     write("unclosed_map.dat", "# Drevin Level File v1\nLEVEL 2\nMAP\nSSSS\n__BB\nLEVEL 5\n")
 
 

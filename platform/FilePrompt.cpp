@@ -211,13 +211,17 @@ void FilePrompt::cancel() {
 void FilePrompt::submit(const std::string& typed) {
     message_.clear();
     if (typed.empty()) return;
+    std::error_code ec;
+    // A folder's name as typed enters the folder; only then may a save's
+    // default extension make it a file name (which may name a folder too).
+    for (const std::string& candidate : {typed, withDefaultExtension(typed, request_, filterIndex_)}) {
+        if (fs::is_directory(expandHome(candidate), ec)) {
+            setField(candidate.back() == '/' ? candidate : candidate + "/");
+            return;
+        }
+    }
     const std::string path = withDefaultExtension(typed, request_, filterIndex_);
     const std::string real = expandHome(path);
-    std::error_code ec;
-    if (fs::is_directory(real, ec)) {
-        setField(path.back() == '/' ? path : path + "/");
-        return;
-    }
     if (path.back() == '/') {
         message_ = "FOLDER NOT FOUND";
         return;
@@ -562,4 +566,11 @@ std::string runFilePrompt(SDL_Renderer* renderer, const FilePromptRequest& reque
         SDL_PushEvent(&q);
     }
     return result;
+}
+
+bool takeScriptedAnswer(std::string& answer) {
+    const char* script = std::getenv(kFilePromptScriptVar);
+    if (!script) return false;
+    answer = nextScriptedAnswer(script);
+    return true;
 }

@@ -111,3 +111,8 @@ std::string runFilePrompt(SDL_Renderer* renderer, const FilePromptRequest& reque
 
 // The request of the last prompt that ran (tests check titles and folders).
 const FilePromptRequest& lastFilePromptRequest();
+
+// The scripted back-end for the editor's other modal questions: when the
+// script variable is set, takes its next line into `answer` (as a prompt
+// would) and returns true; returns false when no script is set.
+bool takeScriptedAnswer(std::string& answer);

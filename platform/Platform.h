@@ -19,3 +19,10 @@ std::string platformWorkingDirectory();
 // "unknown": the test suite sets it empty so that neither it nor the game it
 // starts can find the data/ the repository ships above the build directory.
 std::string platformProgramDirectory();
+
+// Takes the C library's character type from the environment, so that SDL's
+// X11 back-end can hand the UTF-8 window title (the editor's em dashes) to the
+// window manager; falls back to "C.UTF-8" when the environment's locale is
+// not UTF-8 (a bare machine has no LANG). Call before the window is made.
+// Returns the character type now in force.
+std::string platformUseUtf8Locale();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/Cover.h"
 #include "core/GameState.h"
 #include "render/DecorationShapes.h"
 #include "render/WorldDraw.h"
@@ -148,11 +149,6 @@ void drawFleshMound(const Pen& pen, uint32_t ms) {
     pen.line(-4, -2, 4, -4);
 }
 
-bool isCoverKind(const std::string& kind) {
-    return kind == "rock" || kind == "rock_large" || kind == "stalactite" || kind == "stalagmite" ||
-           kind == "bone_pile";
-}
-
 }  // namespace
 
 bool drawDecorationKind(SDL_Renderer* renderer, const std::string& kind, int ox, int oy, uint32_t ms) {
@@ -185,16 +181,6 @@ void drawCoverGlow(SDL_Renderer* renderer, const std::string& kind, int ox, int 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 
-int coverDecorationIndex(const std::vector<Decoration>& decorations, const Rect& body) {
-    for (size_t i = 0; i < decorations.size(); ++i) {
-        const Decoration& d = decorations[i];
-        if (!isCoverKind(d.kind)) continue;
-        const Rect cover{d.x - 10.0f, d.y - 20.0f, 20.0f, 20.0f};  // stands on the decoration's point
-        if (cover.intersects(body)) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 void drawDecorations(SDL_Renderer* renderer, const std::vector<Decoration>& decorations, uint8_t layer,
                      float cameraX, float cameraY, int hidden, uint32_t ms) {
     for (size_t i = 0; i < decorations.size(); ++i) {
@@ -210,6 +196,6 @@ void drawDecorations(SDL_Renderer* renderer, const std::vector<Decoration>& deco
 
 void GameState::renderDecorations(uint8_t layer) {
     int hidden = -1;
-    if (playerHidden) hidden = coverDecorationIndex(decorations, Rect{player.x, player.y, 10.0f, 18.0f});
+    if (playerHidden) hidden = coverDecorationIndex(decorations, Rect{player.x, player.y, kPlayerWidth, kPlayerHeight});
     drawDecorations(renderer.renderer, decorations, layer, camera.x, camera.y, hidden, SDL_GetTicks());
 }

@@ -1,4 +1,4 @@
-#include "render/EnemyPaint.h"
+#include "render/EnemyArtGeneric.h"
 
 // The generic enemies' own drawings.
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameState.h"
+#include "render/EnemyArtGeneric.h"
 #include "render/EnemyArtHells.h"
 #include "render/EnemyPaint.h"
 #include "render/WorldDraw.h"
@@ -176,7 +177,7 @@ int dangerRects(int type, int W, int H, bool F, std::array<SDL_Rect, 5>& out) {
     switch (type) {
         case 2: out[0] = {0, 4, W, H - 4}; return 1;
         case 16: out[0] = {1, 1, W - 2, H - 2}; out[1] = {W / 2 - 1, -6, 2, 8}; return 2;
-        case 19: out[0] = {0, H / 3, W, H - H / 3}; out[1] = {F ? W - 6 : 0, H / 3 - 2, 6, H / 2}; return 2;
+        case 19: out[0] = {0, H / 3, W, H - H / 3}; out[1] = {F ? 0 : W - 6, H / 3 - 2, 6, H / 2}; return 2;
         case 22: out[0] = {0, H / 4, W, H / 2}; return 1;
         case 23: out[0] = {1, 3, W - 2, H - 4}; return 1;
         case 26: out[0] = {0, 2, W, H - 2}; out[1] = {0, 0, W, 3}; return 2;
@@ -227,12 +228,13 @@ void drawImmuneShimmer(const EnemyPaint& p, int type) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
 }
 
-// Drawings of their own for some types; the rest use the stand-in figure.
-// The hells' tables are constant-initialised, so they are filled in before
-// this table is built.
+static_assert(std::tuple_size_v<GenericArt> == kFirstHellType);
+
+// Every type's own drawing, by type. The generic and hell tables are
+// constant-initialised, so they are filled in before this table is built.
 const std::array<EnemyArtFn, kEnemyTypeCount> kEnemyArt = [] {
     std::array<EnemyArtFn, kEnemyTypeCount> art{};
-    art[0] = drawGoomba;
+    for (size_t type = 0; type < kGenericArt.size(); ++type) art[type] = kGenericArt[type];
     const HellArt* hells[] = {&kInfernalCavernsArt, &kLavaAbyssArt,     &kBoneCathedralArt, &kDemonCitadelArt,
                               &kFrozenTormentArt,   &kPlagueMarshesArt, &kSoulFurnaceArt,   &kBloodWastesArt,
                               &kVoidAbyssArt,       &kPandemoniumArt};

@@ -39,11 +39,11 @@ void enemyImmuneOutline(const EnemyPaint& p, int x, int y, int w, int h, float s
 
 // A type's own drawing.
 using EnemyArtFn = void (*)(const EnemyPaint&);
-// The drawing of `type`, or null where the type is drawn by the stand-in figure.
+// The drawing of `type`, or null for a type outside the table (the stand-in
+// figure draws it).
 EnemyArtFn enemyArt(int type);
 
-// EnemyArtGeneric.cpp; the hells' drawings are in EnemyArtHells.h.
-void drawGoomba(const EnemyPaint& p);
+// The types' drawings are in EnemyArtGeneric.h and EnemyArtHells.h.
 
 // The plain figure: body, outline, one eye and feet.
 void drawFallbackFigure(const EnemyPaint& p);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+struct SDL_Renderer;
 
 // One 5x7 character: five column bytes, leftmost first; bit 0 is the top row.
 using Glyph = std::array<uint8_t, 5>;
@@ -13,3 +16,25 @@ Glyph getGlyph(char c);
 // True for the bytes text may hold without a warning: 32..95 after folding a-z
 // to A-Z, except '$', '\' and '^'.
 bool isKnownTextChar(char c);
+
+// Text widths are held at this many px: wider than any screen by far, and
+// small enough that centring or offsetting one never overflows an int.
+constexpr int kMaxTextWidth = 1 << 26;
+
+// The width of `length` characters at `scale` (cells of 6*scale px; 3 px at
+// the half-size scale 0; nothing at a negative scale), held at kMaxTextWidth.
+int textWidth(size_t length, int scale);
+
+// The characters [first, last) of a text whose pen starts at x and moves
+// `advance` px a character, with glyphs `glyphWidth` px wide, that can land
+// on columns [0, surfaceWidth). Only these need looking at, however long the
+// text: at most surfaceWidth / advance + 1 of them.
+struct GlyphSpan {
+    size_t first = 0;
+    size_t last = 0;
+};
+GlyphSpan visibleGlyphs(size_t length, int x, int advance, int glyphWidth, int surfaceWidth);
+
+// How many px wide, in drawing coordinates, the renderer's current target
+// is: the logical width, or the target's (or window's) pixels over the scale.
+int drawSurfaceWidth(SDL_Renderer* renderer);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GameState.h"
+#include "render/WorldDraw.h"
 
 // The screens outside the stage. They only draw; cursors, actions and timers
 // belong to the loop and the input handling.
@@ -62,7 +63,7 @@ void GameState::renderMainMenu() {
     // Read afresh every frame, so a save written meanwhile shows at once.
     std::string continueRow = "CONTINUE  (no save)";
     if (saveExists()) {
-        const SaveData record = loadSave();
+        const SaveData record = loadSave(false);
         if (record.valid) {
             char text[48];
             std::snprintf(text, sizeof text, "CONTINUE  (%d:%d)", record.highestLevel, record.highestStage + 1);
@@ -95,7 +96,8 @@ void GameState::renderPauseMenu() {
     renderer.fillRect(0, 0, 320, 180, packColor(0, 0, 0, 140));
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     drawMenuBox("PAUSED", {"RESUME", "RESTART STAGE", "SETTINGS", "MAIN MENU"}, menuSelection, 60, 45, 200);
-    renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, kFooterColour, 1);
+    // The stage's status strip stays visible under the pause veil.
+    renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, kAboveStripTextY, kFooterColour, 1);
 }
 
 void GameState::drawMenuBox(const char* title, const std::vector<std::string>& items, int selected, int x, int y,

@@ -4,6 +4,8 @@
 
 #include "core/GameState.h"
 #include "core/LevelRegistry.h"
+#include "render/Font.h"
+#include "render/WorldDraw.h"
 
 // The screen-fixed layers over the world: status strip, hint popup, portal
 // banner, stage card, captured prompt and map, game over.
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int kMapTile = 6;  // px per tile in the captured map
+constexpr SDL_Color kMapTileColour = {96, 40, 36, 255};
 
 void blendFill(SDL_Renderer* r, int x, int y, int w, int h, uint8_t red, uint8_t green, uint8_t blue, uint8_t a) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -20,15 +23,11 @@ void blendFill(SDL_Renderer* r, int x, int y, int w, int h, uint8_t red, uint8_t
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
 }
 
-int textWidth(const std::string& s, int scale) {
-    return static_cast<int>(s.size()) * 6 * scale;
-}
-
 }  // namespace
 
 void GameState::renderDebugOverlay() {
     SDL_Renderer* r = renderer.renderer;
-    blendFill(r, 0, 160, 320, 20, 0, 0, 0, 200);
+    blendFill(r, 0, kStatusStripTop, 320, 180 - kStatusStripTop, 0, 0, 0, 200);
     char buf[80];
     std::snprintf(buf, sizeof buf, "POS %4.0f,%3.0f  VEL %5.1f,%5.1f  GND=%d  HP=%d", player.x, player.y,
                   player.vx, player.vy, player.onGround ? 1 : 0, static_cast<int>(player.health));
@@ -93,7 +92,8 @@ void GameState::renderScrollPopup() {
     const std::string& l2 = popupLines[1];
     const std::string& l3 = popupLines[2];
     const bool has2 = !l2.empty(), has3 = !l3.empty();
-    const int cw = std::max({textWidth(l1, 1), has2 ? textWidth(l2, 1) : 0, has3 ? textWidth(l3, 1) : 0, 126});
+    const int cw = std::max(
+        {textWidth(l1.size(), 1), has2 ? textWidth(l2.size(), 1) : 0, has3 ? textWidth(l3.size(), 1) : 0, 126});
     // The box never grows past the screen: 4 px margin each side.
     const int bw = std::min(cw + 38, 312);
     const int iw = cw + 38 > 312 ? 308 : cw + 34;
@@ -112,7 +112,7 @@ void GameState::renderScrollPopup() {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
 
     if (!popupId.empty())
-        renderer.renderText(popupId, x0 + iw - 1 - textWidth(popupId, 1), 16, 0xFF224466u, 1);
+        renderer.renderText(popupId, x0 + iw - 1 - textWidth(popupId.size(), 1), 16, 0xFF224466u, 1);
 
     // A small scroll icon beside the title.
     SDL_SetRenderDrawColor(r, 221, 187, 102, 255);
@@ -167,14 +167,14 @@ void GameState::renderStageIntro() {
         const Level* level = registry.findLevel(1);
         if (level && level->hasStage(stageIndex)) name = level->stages[static_cast<size_t>(stageIndex)].name;
     }
-    renderer.renderText(name, 160 - textWidth(name, 2) / 2, 48, 0xFF44AAFFu, 2);
+    renderer.renderText(name, 160 - textWidth(name.size(), 2) / 2, 48, 0xFF44AAFFu, 2);
 
     const std::string count = countdownValue > 0 ? std::to_string(countdownValue) : std::string("GO");
     const uint32_t colour = countdownValue > 0 ? packColor(255, 34, 34) : packColor(34, 255, 68);
     renderer.renderText(count, 160 - 12 * static_cast<int>(count.size()), 76, colour, 4);
 
     const std::string cont = "Continues: " + std::to_string(continues);
-    renderer.renderText(cont, 160 - 3 * static_cast<int>(cont.size()), 164, 0xFF335588u, 1);
+    renderer.renderText(cont, 160 - 3 * static_cast<int>(cont.size()), kAboveStripTextY, 0xFF335588u, 1);
 }
 
 namespace {
@@ -213,8 +213,9 @@ void GameState::renderCapturedMap() {
     const int oy = std::clamp(90 - static_cast<int>(player.y * 0.6f), 180 - mapH, 0);
     blendFill(r, ox - 2, oy - 2, mapW + 4, mapH + 4, 8, 0, 3, 220);
 
-    // Only the tiles that land on the screen, sent in batches.
-    SDL_SetRenderDrawColor(r, 26, 0, 8, 255);
+    // Only the tiles that land on the screen, sent in batches, in a rock
+    // colour that stands out from the veil.
+    SDL_SetRenderDrawColor(r, kMapTileColour.r, kMapTileColour.g, kMapTileColour.b, 255);
     SDL_Rect batch[256];
     int n = 0;
     for (const TypedRect& t : tileMap.typedRects) {
@@ -228,10 +229,6 @@ void GameState::renderCapturedMap() {
         }
     }
     if (n > 0) SDL_RenderFillRects(r, batch, n);
-
-    SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
-    SDL_Rect me{ox + static_cast<int>(player.x * 0.6f), oy + static_cast<int>(player.y * 0.6f), 3, 3};
-    SDL_RenderFillRect(r, &me);
 
     for (const StageZone& z : stageZones) {
         SDL_Rect zr{ox + static_cast<int>(z.x / 10.0f * 6.0f), oy + static_cast<int>(z.y / 10.0f * 6.0f),
@@ -251,6 +248,11 @@ void GameState::renderCapturedMap() {
         SDL_RenderDrawRect(r, &zr);
         renderer.renderText(z.id, zr.x + 1, zr.y + 1, path ? 0xFFFFFF00u : 0xFF00FFFFu, 1);
     }
+
+    // The player last, so that a zone's tint does not change its colour.
+    SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
+    SDL_Rect me{ox + static_cast<int>(player.x * 0.6f), oy + static_cast<int>(player.y * 0.6f), 3, 3};
+    SDL_RenderFillRect(r, &me);
 
     // The prompt again over the map, shadowed, so the veil cannot hide it.
     capturedTexts(renderer, continues, true);

@@ -360,6 +360,9 @@ constexpr std::string_view kPipEmpty[] = {
 };
 
 // --- demon (20x32) ---------------------------------------------------------
+// The head is turned a little to the left, its eyes on rows 7-8 at columns
+// 4-5 and 10-11: there the cut-scene's eye glow lands on them whichever way
+// the demon faces.
 
 constexpr Ink kDemonInk[] = {
     {'K', 0xFF160408},  // outline
@@ -379,15 +382,15 @@ constexpr std::string_view kDemonA[] = {
     ".hH..............Hh.",
     ".hH..............Hh.",
     "..hH............Hh..",
-    "..hHH...KKKK...HHh..",
-    "...hHHKKRRRRKKHHh...",
-    "....hKRRRRRRRRKh....",
-    "....KRRLRRRRLRRK....",
-    "....KRReERRReERK....",
-    "....KRReERRReERK....",
-    "....KRRRRRRRRRRK....",
-    "....KRMTMTMTMTRK....",
-    ".....KRMMMMMMRK.....",
+    "..hHH..KKKKKK..HHh..",
+    "...hHKKRRRRRRKHHh...",
+    "...KeERRRReERRKh....",
+    "...KeERRRReERRK.....",
+    "...KRLRRRRLRRRK.....",
+    "...KRRRRRRRRRRK.....",
+    "...KRMTMTMTMRRK.....",
+    "....KRMMMMMMRK......",
+    ".....KRRRRRRK.......",
     "...KKKKRRRRRRKKKK...",
     "..KRRRRRLRRLRRRRRK..",
     ".KRRLRRRLRRLRRRLRRK.",
@@ -413,15 +416,15 @@ constexpr std::string_view kDemonB[] = {
     ".hH..............Hh.",
     ".hH..............Hh.",
     "..hH............Hh..",
-    "..hHH...KKKK...HHh..",
-    "...hHHKKRRRRKKHHh...",
-    "....hKRRRRRRRRKh....",
-    "....KRRLRRRRLRRK....",
-    "....KRReERRReERK....",
-    "....KRReERRReERK....",
-    "....KRRRRRRRRRRK....",
-    "....KRMTMTMTMTRK....",
-    ".....KRMMMMMMRK.....",
+    "..hHH..KKKKKK..HHh..",
+    "...hHKKRRRRRRKHHh...",
+    "...KeERRRReERRKh....",
+    "...KeERRRReERRK.....",
+    "...KRLRRRRLRRRK.....",
+    "...KRRRRRRRRRRK.....",
+    "...KRMTMTMTMRRK.....",
+    "....KRMMMMMMRK......",
+    ".....KRRRRRRK.......",
     "...KKKKRRRRRRKKKK...",
     "..KRRRRRLRRLRRRRRK..",
     ".KRRLRRRLRRLRRRLRRK.",

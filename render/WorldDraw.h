@@ -16,6 +16,14 @@ struct Enemy;
 // the editor's previews, tests and the contact sheet can call them with their
 // own clock and position. The GameState drawers feed them the live state.
 
+// --- screen-fixed layout ---
+
+// The status strip covers the view's bottom 20 rows (Overlays.cpp); a line of
+// small text that shares the screen with it (the stage card's continues, the
+// pause menu's footer) sits just above it: 7 px glyphs and a 1 px gap.
+constexpr int kStatusStripTop = 160;
+constexpr int kAboveStripTextY = kStatusStripTop - 8;
+
 // --- background themes (Backgrounds.cpp) ---
 
 // Draws background theme `index` (clamped to 0..39) over the whole target for
@@ -37,10 +45,6 @@ bool drawDecorationKind(SDL_Renderer* renderer, const std::string& kind, int ox,
 
 // The green glow over a decoration that hides the player.
 void drawCoverGlow(SDL_Renderer* renderer, const std::string& kind, int ox, int oy);
-
-// Index of the decoration whose cover box hides a crouching player with body
-// box `body` (the first cover kind whose 20x20 box overlaps it), or -1.
-int coverDecorationIndex(const std::vector<Decoration>& decorations, const Rect& body);
 
 // Every decoration of `layer` (1 behind the tiles, 0 in front) whose anchor is
 // in view; `hidden` is the index of the one hiding the player, or -1.

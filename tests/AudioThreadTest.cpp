@@ -19,10 +19,11 @@ TEST(AudioThreads, GameThreadOperationsAgainstTheRunningCallback) {
 
     AudioSystem audio;
     ASSERT_TRUE(audio.init());
-    const Uint32 start = SDL_GetTicks();
-    int rounds = 0;
+    // A fixed count of rounds, however fast the machine: the short pauses
+    // only let the callback run between the operations.
+    constexpr int kRounds = 8;
     bool heardMusic = false;
-    while (SDL_GetTicks() - start < 600) {
+    for (int round = 0; round < kRounds; ++round) {
         audio.playStageMusic(0, "");
         audio.rampMusicVolume(0.25f, 0.2f);
         audio.playDemonSoundChain("data/music/d3.mp3", "data/music/d4.mp3");
@@ -42,10 +43,8 @@ TEST(AudioThreads, GameThreadOperationsAgainstTheRunningCallback) {
         audio.stopDemonSound();
         audio.stopAll();
         audio.playTitleMusic();  // none here: stops the stream
-        ++rounds;
     }
     audio.shutdown();
-    EXPECT_GT(rounds, 5);
     EXPECT_TRUE(heardMusic);
     EXPECT_FALSE(audio.deviceOpen);
 }

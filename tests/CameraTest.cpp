@@ -27,11 +27,12 @@ TEST(Camera, FollowClosesAShareOfTheGapEachStep) {
     cam.setWorldSize(4480, 2180);
     cam.centerOn(160, 90);  // view at (0, 0)
     const float dt = 1.0f / 60.0f;
-    cam.follow(dt, {1160, 90});
+    cam.follow(dt, {1160, 590});  // 1000 px to go across, 500 px down
     EXPECT_FLOAT_EQ(cam.x, 1000.0f * 5.0f * dt);
-    EXPECT_FLOAT_EQ(cam.y, 0.0f);
-    for (int i = 0; i < 600; ++i) cam.follow(dt, {1160, 90});
+    EXPECT_FLOAT_EQ(cam.y, 500.0f * 5.0f * dt);
+    for (int i = 0; i < 600; ++i) cam.follow(dt, {1160, 590});
     EXPECT_NEAR(cam.x, 1000.0f, 0.01f);
+    EXPECT_NEAR(cam.y, 500.0f, 0.01f);
     for (int i = 0; i < 600; ++i) cam.follow(dt, {9000, -500});
     EXPECT_FLOAT_EQ(cam.x, 4160.0f);
     EXPECT_FLOAT_EQ(cam.y, 0.0f);

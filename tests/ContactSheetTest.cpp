@@ -9,11 +9,30 @@
 #include "core/GameState.h"
 #include "render/DecorationShapes.h"
 #include "render/EnemyPaint.h"
+#include "render/Intro.h"
 #include "render/Renderer.h"
 #include "render/WorldDraw.h"
 #include "tests/support/Headless.h"
 
 using testsupport::HeadlessWindow;
+
+namespace {
+
+// Writes w x h ARGB pixels to /tmp/<name>.bmp and, next to it, a PNG enlarged
+// `zoom` percent without smoothing; false when the BMP cannot be written.
+bool writeSheet(std::vector<uint32_t>& pixels, int w, int h, const std::string& name, int zoom) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    const std::string bmp = "/tmp/" + name + ".bmp";
+    const bool saved = s && SDL_SaveBMP(s, bmp.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) return false;
+    const std::string convert = "convert " + bmp + " -filter point -resize " + std::to_string(zoom) + "% /tmp/" +
+                                name + ".png";
+    [[maybe_unused]] const int rc = std::system(convert.c_str());
+    return true;
+}
+
+}  // namespace
 
 // Art review, not a check: draws every decoration kind and the enemy figures
 // (facing right, then left) into one picture for a person to look at. Run it
@@ -57,12 +76,9 @@ TEST(ContactSheet, DISABLED_WritesDecorationsAndEnemies) {
 
     std::vector<uint32_t> pixels(kW * kH);
     SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_contact_sheet.bmp"), 0);
-    SDL_FreeSurface(s);
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(target);
-    [[maybe_unused]] const int rc = std::system("convert /tmp/drevin_contact_sheet.bmp -filter point -resize 300% /tmp/drevin_contact_sheet.png");
+    ASSERT_TRUE(writeSheet(pixels, kW, kH, "drevin_contact_sheet", 300));
 }
 
 // Art review of the world objects and overlays over a plain backdrop; writes
@@ -129,19 +145,15 @@ TEST(ContactSheet, DISABLED_WritesWorldThings) {
 
     std::vector<uint32_t> pixels(320 * 180);
     SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 320 * 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 320, 180, 32, 320 * 4, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_world_things.bmp"), 0);
-    SDL_FreeSurface(s);
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(target);
-    [[maybe_unused]] const int rc =
-        std::system("convert /tmp/drevin_world_things.bmp -filter point -resize 400% /tmp/drevin_world_things.png");
+    ASSERT_TRUE(writeSheet(pixels, 320, 180, "drevin_world_things", 400));
 }
 
 // Art review of all 80 enemy drawings, one row per hell (the generic types
 // take the first rows). Each cell shows the type facing right with A clear and
-// set, then facing left the same way, with every hit point left and the clock
-// fixed; no shimmer. Writes /tmp/drevin_enemies.png at 4x.
+// set, then facing left the same way, with every hit point left, the wall
+// clock fixed and the enemy's own clock a step on while A is set; no shimmer. Writes /tmp/drevin_enemies.png at 4x.
 TEST(ContactSheet, DISABLED_WritesEveryEnemyType) {
     constexpr int kPerRow = 6, kCellW = 124, kCellH = 46, kW = kPerRow * kCellW, kRows = 4 + 10;
     constexpr int kH = kRows * kCellH;
@@ -178,6 +190,7 @@ TEST(ContactSheet, DISABLED_WritesEveryEnemyType) {
             p.pulse = 0.5f + 0.5f * std::sin(4.0f * t);
             p.F = k >= 2;
             p.A = k % 2 == 1;
+            p.animClock = p.A ? 0.7f : 0.2f;  // as the enemy's clock sets A
             p.hp = p.typeHp = std::max(et.hp, 1);
             if (EnemyArtFn art = enemyArt(type))
                 art(p);
@@ -188,11 +201,36 @@ TEST(ContactSheet, DISABLED_WritesEveryEnemyType) {
     }
     std::vector<uint32_t> pixels(kW * kH);
     SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_enemies.bmp"), 0);
-    SDL_FreeSurface(s);
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(target);
-    [[maybe_unused]] const int rc =
-        std::system("convert /tmp/drevin_enemies.bmp -filter point -resize 400% /tmp/drevin_enemies.png");
+    ASSERT_TRUE(writeSheet(pixels, kW, kH, "drevin_enemies", 400));
+}
+
+// Art review of the cut-scene: every scene at its start, middle and end, one
+// scene per row, with the shake off. Writes /tmp/drevin_intro_strip.png at 2x.
+TEST(ContactSheet, DISABLED_WritesIntroStrip) {
+    constexpr int kCols = 3, kW = 320 * kCols, kH = 180 * 8;
+    constexpr float kMoments[kCols] = {0.03f, 0.5f, 0.97f};
+    HeadlessWindow w;
+    Renderer renderer(w.window, w.renderer);
+    SDL_Renderer* r = w.renderer;
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 320, 180);
+    ASSERT_NE(target, nullptr);
+    SDL_SetRenderTarget(r, target);
+    SDL_RenderSetLogicalSize(r, 320, 180);
+    std::vector<uint32_t> sheet(static_cast<size_t>(kW) * kH), frame(320 * 180);
+    float clock = 3.0f;
+    for (int scene = 0; scene < 8; ++scene)
+        for (int col = 0; col < kCols; ++col) {
+            const float t = kMoments[col] * kIntroSceneSeconds[scene];
+            drawIntroFrame(renderer, IntroFrame{scene, t, 0.0f, clock + t});
+            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(), 320 * 4);
+            for (int y = 0; y < 180; ++y)
+                std::copy_n(&frame[static_cast<size_t>(y) * 320], 320,
+                            &sheet[static_cast<size_t>(scene * 180 + y) * kW + static_cast<size_t>(col) * 320]);
+            if (col == kCols - 1) clock += kIntroSceneSeconds[scene];
+        }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(target);
+    ASSERT_TRUE(writeSheet(sheet, kW, kH, "drevin_intro_strip", 200));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Cover.h"
 #include "core/GameState.h"
 #include "render/DecorationShapes.h"
 #include "render/WorldDraw.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Demon.h"
 #include "core/GameState.h"
 #include "core/Player.h"
@@ -28,6 +30,13 @@ int updatesInPhase(Demon& demon, Player& player, const TileMap& map) {
         ++n;
     }
     return n;
+}
+
+// Calls the demon and runs it through WARNING and ARRIVAL into SCANNING.
+void startScanning(Demon& demon, Player& player, const TileMap& map) {
+    demon.trigger();
+    updatesInPhase(demon, player, map);
+    updatesInPhase(demon, player, map);
 }
 
 }  // namespace
@@ -100,9 +109,7 @@ TEST(Demon, SweepSpeedZeroKeepsTheBeamJustLeftOfTheScreen) {
     Player player(0.0f, 100.0f);
     TileMap map;
     demon.setScanSpeed(0.0f);
-    demon.trigger();
-    updatesInPhase(demon, player, map);
-    updatesInPhase(demon, player, map);
+    startScanning(demon, player, map);
     ASSERT_EQ(demon.phase, DEMON_SCANNING);
     updatesInPhase(demon, player, map);
     EXPECT_EQ(demon.beamX, -14.0f);
@@ -138,6 +145,35 @@ TEST(Demon, BeamHurtsOnlyAPlayerInTheOpen) {
     EXPECT_EQ(healthAfterSweep(true, false), 5);
     EXPECT_EQ(healthAfterSweep(false, true), 5);
     EXPECT_EQ(healthAfterSweep(false, false, false), 5);  // a sweep that only looks
+}
+
+TEST(Demon, BeamParkedOnThePlayerHurtsOncePerSecond) {
+    Demon demon(4u);
+    Player player(150.0f, 100.0f);
+    TileMap map;
+    demon.setScanSpeed(0.0f);
+    startScanning(demon, player, map);
+    ASSERT_EQ(demon.phase, DEMON_SCANNING);
+    demon.beamX = 148.0f;  // over the player, and it stays there
+    // The player's own invulnerability is lifted each update, so only the
+    // beam's cooldown spaces the hits.
+    std::vector<int> hits;
+    for (int k = 0; k < 150; ++k) {
+        player.invulnerableTimer = 0.0f;
+        const int before = player.health;
+        demon.update(kStep, player, map);
+        if (player.health < before) hits.push_back(k);
+    }
+    float cooldown = 1.0f;
+    int gap = 0;
+    while (cooldown > 0.0f) {
+        cooldown -= kStep;
+        ++gap;
+    }
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0], 0);
+    EXPECT_EQ(hits[1], gap);
+    EXPECT_EQ(hits[2], 2 * gap);
 }
 
 TEST(Demon, BeamFollowsTheCamera) {

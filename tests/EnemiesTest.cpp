@@ -183,7 +183,9 @@ TEST_F(EnemyWorld, PatternsMoveAsDesigned) {
          }},
         {"hop every 1.6 s", 3, 1, 500, 30, 3000, 182, 5,
          [](const Enemy&, const Track& t) {
-             EXPECT_LT(t.minY, 186.0f - 30.0f);  // 180 px/s up against 400 px/s^2
+             // 180 px/s up against 400 px/s^2: 42 px as stepped at 60 Hz.
+             EXPECT_LT(t.minY, 186.0f - 41.0f);
+             EXPECT_GT(t.minY, 186.0f - 43.0f);
              EXPECT_EQ(t.maxY, 186.0f);
          }},
         {"chase a near player", 7, 2, 500, 30, 600, 182, 2,
@@ -255,20 +257,88 @@ TEST_F(EnemyWorld, PatternsMoveAsDesigned) {
     }
 }
 
-TEST_F(EnemyWorld, WalkerTurnsAtALedgeOnlyWhenAskedTo) {
-    for (int c = 60; c < kStageCols; ++c) map->tiles[kFloorRow][c] = 0;  // the floor ends at x 600
-    for (bool reverse : {true, false}) {
-        SCOPED_TRACE(reverse ? "reverses" : "walks off");
+TEST_F(EnemyWorld, WalkerTurnsAtALedgeOrAWallOnlyWhenAskedTo) {
+    // Something at x 600 ahead of a Goomba walking right from x 560.
+    enum Ahead { Ledge, Wall, Crate };
+    const struct {
+        const char* name;
+        Ahead ahead;
+        bool reverse, turns;
+    } cases[] = {
+        {"turns at a ledge", Ledge, true, true},
+        {"walks off a ledge", Ledge, false, false},
+        {"turns at a wall", Wall, true, true},
+        {"walks through a wall", Wall, false, false},
+        {"a crate is no wall", Crate, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int col = 60; col < kStageCols; ++col) {
+            map->tiles[kFloorRow][col] = c.ahead == Ledge ? 0 : 1;
+            map->tiles[kFloorRow - 1][col] = 0;
+        }
+        if (c.ahead != Ledge) map->tiles[kFloorRow - 1][60] = c.ahead == Wall ? 1 : 4;
         enemies.clear();
         Enemy& e = place(0, 0, 560.0f, 400.0f);
-        e.reverseAtEdge = reverse;
-        step(180);
-        if (reverse) {
-            EXPECT_LE(enemies[0].x + enemies[0].width, 601.0f);
-            EXPECT_EQ(enemies[0].y, 186.0f);
-        } else {
-            EXPECT_GT(enemies[0].y, 186.0f + 100.0f);  // fell towards the world's floor
+        e.reverseAtEdge = c.reverse;
+        float right = 0.0f;
+        for (int k = 0; k < 180; ++k) {
+            step(1);
+            right = std::max(right, enemies[0].x + enemies[0].width);
         }
+        if (c.turns) {
+            EXPECT_GT(right, 598.0f);  // it went up to the edge
+            EXPECT_LE(right, 601.0f);
+            EXPECT_EQ(enemies[0].y, 186.0f);
+        } else if (c.ahead == Ledge) {
+            EXPECT_GT(enemies[0].y, 186.0f + 100.0f);  // fell towards the world's floor
+        } else {
+            EXPECT_GT(right, 640.0f);  // enemies do not collide with tiles sideways
+            EXPECT_EQ(enemies[0].y, 186.0f);
+        }
+    }
+}
+
+TEST_F(EnemyWorld, StandsOnSolidPlatformAndCoverTilesOnly) {
+    const struct {
+        uint8_t code;
+        bool carries;
+    } cases[] = {{0, false}, {1, true},  {2, true},  {3, true}, {4, false},
+                 {5, false}, {6, false}, {7, false}, {8, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        for (int col = 40; col < 60; ++col) map->tiles[kFloorRow][col] = c.code;
+        enemies.clear();
+        Enemy& e = place(0, 8, 500.0f, 0.0f);  // an orbit of range 0 stands still
+        e.y -= 5.0f;                           // dropped onto the tile
+        step(60);
+        if (c.carries) {
+            EXPECT_EQ(enemies[0].y, 186.0f);
+            EXPECT_TRUE(enemies[0].onGround);
+        } else {
+            EXPECT_GT(enemies[0].y, 250.0f);
+        }
+    }
+}
+
+TEST_F(EnemyWorld, ChaseStartsWithin120PxOnEitherSide) {
+    // A Stalker (45 px/s) at x 500 with a wide patrol range, heading the
+    // other way: only the chase turns it toward the player.
+    const struct {
+        float dx, startVx, wantVx;
+    } cases[] = {
+        {-119.0f, 45.0f, -45.0f},
+        {-120.0f, 45.0f, 45.0f},
+        {119.0f, -45.0f, 45.0f},
+        {120.0f, -45.0f, -45.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dx);
+        enemies.clear();
+        place(7, 2, 500.0f, 1000.0f).vx = c.startVx;
+        playerAt(500.0f + c.dx);
+        step(1);
+        EXPECT_EQ(enemies[0].vx, c.wantVx);
     }
 }
 
@@ -318,6 +388,49 @@ TEST_F(EnemyWorld, StompFromAboveHurtsOrIsShrugged) {
     EXPECT_EQ(enemies.size(), 1u);
     step(1);
     EXPECT_TRUE(enemies.empty());
+}
+
+TEST_F(EnemyWorld, StompBandEndsBelowTheTopAtJustUnderHalfTheHeight) {
+    // A Goomba is 14 high: feet may sink 0.45 * 14 = 6.3 px into its top.
+    const float band = 0.45f * 14.0f;
+    const struct {
+        const char* name;
+        float depth, vy;
+        bool stomp;
+    } cases[] = {
+        {"just in", 0.5f, 200.0f, true},
+        {"on the band's lower edge", band, 200.0f, true},
+        {"half a pixel too deep", band + 0.5f, 200.0f, false},
+        {"three pixels too deep", band + 3.0f, 200.0f, false},
+        {"rising", 0.5f, -50.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedHitTimers();
+        enemies.clear();
+        Enemy& e = place(0, 0, 500.0f, 0.0f);
+        e.vx = 0.0f;
+        player.health = 5;
+        player.invulnerableTimer = 0.0f;
+        playerAt(501.0f, e.y + c.depth - 18.0f);
+        player.vy = c.vy;
+        step(1);
+        EXPECT_EQ(enemies[0].vanishing, c.stomp);
+        EXPECT_EQ(player.health, c.stomp ? 5 : 4);
+    }
+}
+
+TEST_F(EnemyWorld, ShellPatrolsUntilThePlayerIsMoreThan60PxFromWhereItCaughtHim) {
+    for (float dx : {-61.0f, -60.0f, 60.0f, 61.0f}) {
+        SCOPED_TRACE(dx);
+        enemies.clear();
+        Enemy& s = place(1, 0, 500.0f, 2000.0f);
+        s.chasing = false;  // caught up with the player at x 500
+        s.targetX = 500.0f;
+        playerAt(500.0f + dx);
+        step(1);
+        EXPECT_EQ(enemies[0].chasing, std::fabs(dx) > 60.0f);
+    }
 }
 
 TEST_F(EnemyWorld, LandingOnAShieldedEnemyHurtsOnceThePlayerSinksIn) {

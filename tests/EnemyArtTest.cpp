@@ -35,6 +35,25 @@ struct ArtRow {
 // clang-format off
 constexpr ArtRow kArtRows[] = {
     { 0, kStill,                  0},
+    { 1, kStill,                  0},
+    { 2, kStill,                  0},
+    { 3, kStep,                   0},
+    { 4, kPulse,                  4},
+    { 5, kStep,                   4},
+    { 6, kStep,                   4},
+    { 7, kStep,                   0},
+    { 8, kAnimClock,              2},
+    { 9, kStep,                   1},
+    {10, kFeet,                   4},
+    {11, kAnimClock,              4},
+    {12, kPulse,                  2},
+    {13, kStep | kPulse,          2},
+    {14, kPulse,                  4},
+    {15, kStep | kPulse,          2},
+    {16, kStill,                  4},
+    {17, kStep | kFeet,           3},
+    {18, kFeet,                   4},
+    {19, kStep,                   4},
     // Infernal Caverns
     {20, kStep | kPulse,          3},
     {21, kPulse,                  0},
@@ -126,13 +145,14 @@ struct ArtCanvas {
     HeadlessWindow w;
     RenderTarget canvas{w.renderer};
 
-    // The type's drawing at (kSx, kSy); returns the whole picture.
-    std::vector<uint32_t> draw(int type, const Pose& pose) {
+    // The type's drawing with its body's top-left at (sx, sy); returns the
+    // whole picture.
+    std::vector<uint32_t> draw(int type, const Pose& pose, int sx = kSx, int sy = kSy) {
         const EnemyType& et = kEnemyTypes[type];
         EnemyPaint p;
         p.renderer = w.renderer;
-        p.sx = kSx;
-        p.sy = kSy;
+        p.sx = sx;
+        p.sy = sy;
         p.W = static_cast<int>(et.width);
         p.H = static_cast<int>(et.height);
         p.R = et.colour.r;
@@ -163,7 +183,7 @@ TEST(EnemyArt, EveryDrawnTypeHasARowAndEveryRowADrawing) {
                                         [type](const ArtRow& row) { return row.type == type; });
         EXPECT_EQ(hasRow, enemyArt(type) != nullptr) << "type " << type;
     }
-    for (int type = 20; type < kEnemyTypeCount; ++type) EXPECT_NE(enemyArt(type), nullptr) << "type " << type;
+    for (int type = 0; type < kEnemyTypeCount; ++type) EXPECT_NE(enemyArt(type), nullptr) << "type " << type;
 }
 
 TEST(EnemyArt, DrawsInsideItsBodyAndMargin) {
@@ -236,12 +256,32 @@ TEST(EnemyArt, AnimatesOnlyThroughItsInputs) {
             step.step = true;
             pulse.pulse = 0.95f;
             clock.t = 1.1f;
-            anim.animClock = 0.7f;
+            anim.animClock = 0.45f;  // not a quarter turn on: a cross would look the same
             const std::vector<uint32_t> still = c.draw(row.type, base);
             EXPECT_EQ(c.draw(row.type, step) != still, (row.inputs & kStep) != 0) << "step toggle A";
             EXPECT_EQ(c.draw(row.type, pulse) != still, (row.inputs & kPulse) != 0) << "pulse";
             EXPECT_EQ(c.draw(row.type, clock) != still, (row.inputs & kClock) != 0) << "wall clock";
             EXPECT_EQ(c.draw(row.type, anim) != still, (row.inputs & kAnimClock) != 0) << "animation clock";
         }
+    }
+}
+
+TEST(EnemyArt, GoombaBodyAndCapRimWhereTheyBelong) {
+    ArtCanvas c;
+    constexpr uint32_t kBody = rgb(170, 102, 34), kRim = rgb(85, 17, 0), kOutline = rgb(56, 34, 11);
+    for (bool facingLeft : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "facing left " << facingLeft);
+        c.draw(0, {.facingLeft = facingLeft}, 100, 50);
+        // The body (101, 55, 10, 9) shows down both its sides between the cap
+        // and the feet; the cap rim (100, 50, 12, 6) shows in its bottom row,
+        // under the cap; the outline covers the rim's ends.
+        for (int y = 56; y < 60; ++y) {
+            EXPECT_EQ(c.canvas.at(101, y), kBody) << "y " << y;
+            EXPECT_EQ(c.canvas.at(110, y), kBody) << "y " << y;
+        }
+        for (int x = 101; x < 111; ++x) EXPECT_EQ(c.canvas.at(x, 55), kRim) << "x " << x;
+        EXPECT_EQ(c.canvas.at(100, 55), kOutline);
+        EXPECT_EQ(c.canvas.at(111, 55), kOutline);
+        EXPECT_EQ(c.canvas.at(105, 54), rgb(170, 34, 0));  // the cap over the rim
     }
 }

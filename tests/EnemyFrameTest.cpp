@@ -99,16 +99,28 @@ TEST(EnemyFrame, TypesOutsideTheTableDrawTheStandIn) {
 
 TEST(EnemyFrame, StandInTakesTheTypeColourAndFacing) {
     Scene s;
-    Enemy e = enemyOf(5, 100.0f, 100.0f);  // a Bat, 12x8
-    s.draw(e);
+    // Every table type has a drawing of its own, so the figure is called
+    // directly, with a 12x8 body in the Bat's colour.
+    EnemyPaint p;
+    p.renderer = s.w.renderer;
+    p.sx = 100;
+    p.sy = 100;
+    p.W = 12;
+    p.H = 8;
+    p.R = 34;
+    p.G = 34;
+    p.B = 68;
+    drawFallbackFigure(p);
+    s.canvas.read();
     EXPECT_EQ(s.canvas.at(106, 105), rgb(34, 34, 68));
     // Facing right the eye is on the right (front) side, at local x W - 5.
     EXPECT_EQ(s.canvas.at(107, 103), rgb(255, 255, 204));
     EXPECT_EQ(s.canvas.at(108, 103), rgb(17, 0, 0));
     EXPECT_EQ(s.canvas.at(102, 103), rgb(34, 34, 68));
     s.canvas.clear(0, 0, 0);
-    e.facingLeft = true;  // mirrored with the body: the eye leads on the left
-    s.draw(e);
+    p.F = true;  // mirrored with the body: the eye leads on the left
+    drawFallbackFigure(p);
+    s.canvas.read();
     EXPECT_EQ(s.canvas.at(102, 103), rgb(255, 255, 204));
     EXPECT_EQ(s.canvas.at(103, 103), rgb(17, 0, 0));
     EXPECT_EQ(s.canvas.at(107, 103), rgb(34, 34, 68));
@@ -174,17 +186,32 @@ TEST(EnemyFrame, VanishingAndLeavingDrawOnlyTheirEffect) {
     EXPECT_EQ(s.canvas.changedAll(), 0);
 }
 
-TEST(EnemyFrame, SkeletonKnightsWeaponShimmersAtItsFront) {
+TEST(EnemyFrame, ShimmerFramesTheHeadOrWeaponAtTheFront) {
+    // A column of the front part's frame that the body's frame leaves empty,
+    // facing right; facing left it is mirrored across the body.
+    struct Row {
+        int type, hp;
+        int x, y;
+    };
+    // clang-format off
+    constexpr Row kRows[] = {
+        {32, 2, 114, 83},  // Skeleton Knight 12x16: the weapon, 4 px wide, reaches a column past the body's frame
+        {19, 2, 115, 79},  // Hell Hound 14x12: the head stands 2 px above the body's frame
+    };
+    // clang-format on
     Scene s;
-    // 12x16: the weapon's danger area is 4 px wide at the front, framed 3 px
-    // out, one column further than the body's frame.
-    Enemy knight = enemyOf(32, 100.0f, 80.0f, 2, false);
-    s.draw(knight);
-    EXPECT_TRUE(s.canvas.changed(114, 83));
-    EXPECT_FALSE(s.canvas.changed(97, 83));
-    s.canvas.clear(0, 0, 0);
-    knight.facingLeft = true;
-    s.draw(knight);
-    EXPECT_TRUE(s.canvas.changed(97, 83));
-    EXPECT_FALSE(s.canvas.changed(114, 83));
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(testing::Message() << "type " << row.type);
+        Enemy e = enemyOf(row.type, 100.0f, 80.0f, row.hp, false);
+        const int mirrored = 100 + static_cast<int>(e.width) - 1 - (row.x - 100);
+        s.canvas.clear(0, 0, 0);
+        s.draw(e);
+        EXPECT_TRUE(s.canvas.changed(row.x, row.y));
+        EXPECT_FALSE(s.canvas.changed(mirrored, row.y));
+        s.canvas.clear(0, 0, 0);
+        e.facingLeft = true;
+        s.draw(e);
+        EXPECT_TRUE(s.canvas.changed(mirrored, row.y));
+        EXPECT_FALSE(s.canvas.changed(row.x, row.y));
+    }
 }

@@ -161,6 +161,18 @@ TEST(FilePrompt, SaveAddsTheExtensionAndAsksBeforeReplacing) {
         EXPECT_EQ(p.result(), "data/1-1.dat");
     }
     {
+        // A folder's name enters the folder instead of naming "music.dat".
+        FilePrompt p(levelRequest(FilePromptMode::Save));
+        type(p, "music");
+        p.handleEvent(key(SDLK_RETURN));
+        EXPECT_EQ(p.state(), FilePrompt::State::Open);
+        EXPECT_EQ(p.field(), "data/music/");
+        type(p, "3-1");
+        p.handleEvent(key(SDLK_RETURN));
+        EXPECT_EQ(p.state(), FilePrompt::State::Accepted);
+        EXPECT_EQ(p.result(), "data/music/3-1.dat");
+    }
+    {
         FilePrompt p(levelRequest(FilePromptMode::Save));
         type(p, "nowhere/x");
         p.handleEvent(key(SDLK_RETURN));

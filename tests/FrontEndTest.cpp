@@ -81,18 +81,26 @@ TEST_F(FrontEnd, ContinueRowWithoutASaveSaysNoSave) {
 TEST_F(FrontEnd, ContinueRowShowsTheSavesHighestLevelAndStage) {
     testsupport::TempWorkDir dir;
     testsupport::writeFile("data/1-1.dat", "# Drevin Level File v1\n");
-    testsupport::writeFile("data/duvezu_rede.riv",
-                           "# Drevin Save File v1\nLEVEL 1\nSTAGE 0\nHIGHEST_LEVEL 1\nHIGHEST_STAGE 0\n");
-    game.clock = kPromptOff;
-    game.renderMainMenu();
-    target.read();
-    std::vector<uint32_t> menu = target.pixels;
+    // A highest stage past the level's last clear shows as that clear.
+    const struct {
+        const char* highestStage;
+        const char* row;
+    } cases[] = {{"0", "CONTINUE  (1:1)"}, {"2147483647", "CONTINUE  (1:5)"}};
+    for (const auto& c : cases) {
+        testsupport::writeFile("data/duvezu_rede.riv", std::string("# Drevin Save File v1\nLEVEL 1\nSTAGE 0\n"
+                                                                   "HIGHEST_LEVEL 1\nHIGHEST_STAGE ") +
+                                                           c.highestStage + "\n");
+        game.clock = kPromptOff;
+        game.renderMainMenu();
+        target.read();
+        std::vector<uint32_t> menu = target.pixels;
 
-    game.renderTitleScreen();
-    game.drawMenuBox("MAIN MENU", {"NEW GAME", "CONTINUE  (1:1)", "SETTINGS", "LEVEL EDITOR", "QUIT"}, 0, 60, 45, 220);
-    game.renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
-    target.read();
-    EXPECT_EQ(menu, target.pixels);
+        game.renderTitleScreen();
+        game.drawMenuBox("MAIN MENU", {"NEW GAME", c.row, "SETTINGS", "LEVEL EDITOR", "QUIT"}, 0, 60, 45, 220);
+        game.renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
+        target.read();
+        EXPECT_EQ(menu, target.pixels) << c.highestStage;
+    }
 }
 
 TEST_F(FrontEnd, PromptBlinksAndIsAbsentBehindTheMenus) {

@@ -149,12 +149,23 @@ TEST(GamePlay, TriggersFireTogetherAndTheLastSpeedWins) {
     EXPECT_FALSE(game.demonTriggers[3].fired);
 }
 
-TEST(GamePlay, LevelZeroTriggerSweepsWithoutHurting) {
-    PlayGame g;
-    g.load(flatStage("DTRIG 0 0 1 0.01 0 0\n"));
-    g.step();
-    EXPECT_EQ(g.game.demon.scanSpeed, 0.0f);
-    EXPECT_FALSE(g.game.demon.scans);
+TEST(GamePlay, TriggerLevelSetsTheSweepSpeed) {
+    const struct {
+        int level;
+        float speed;
+        bool scans;
+    } cases[] = {
+        {-1, 0.0f, false}, {0, 0.0f, false},  {1, 22.0f, true},  {2, 45.0f, true},
+        {3, 90.0f, true},  {4, 180.0f, true}, {9, 180.0f, true},
+    };
+    for (const auto& c : cases) {
+        PlayGame g;
+        g.load(flatStage("DTRIG 0 0 1 0.01 0 " + std::to_string(c.level) + "\n"));
+        g.step();
+        ASSERT_EQ(g.game.demon.phase, DEMON_WARNING) << c.level;
+        EXPECT_EQ(g.game.demon.scanSpeed, c.speed) << c.level;
+        EXPECT_EQ(g.game.demon.scans, c.scans) << c.level;
+    }
 }
 
 namespace {
@@ -202,6 +213,109 @@ TEST(GamePlay, TheBeamMissesAPlayerInCover) {
         EXPECT_EQ(log.count("Demon \u2192 WARNING: ducking music to 25%"), 1) << c.name;
         EXPECT_EQ(log.count("Demon \u2192 ARRIVAL"), 1) << c.name;
         EXPECT_EQ(log.count("Demon \u2192 DEPARTING: restoring music"), 1) << c.name;
+    }
+}
+
+TEST(GamePlay, CoverBoxIsTwentyPxSquareStandingOnTheDecorationsPoint) {
+    PlayGame g;
+    g.load(flatStage("DEMON_ENABLED 1\n"));
+    GameState& game = g.game;
+    // The player crouches at x 50..60; standing, his body spans y 182..200.
+    const struct {
+        const char* kind;
+        float x, y;
+        bool hidden;
+    } cases[] = {
+        {"rock", 55.0f, 200.0f, true},
+        {"rock_large", 55.0f, 200.0f, true},
+        {"stalactite", 55.0f, 200.0f, true},
+        {"stalagmite", 55.0f, 200.0f, true},
+        {"bone_pile", 55.0f, 200.0f, true},
+        {"torch", 55.0f, 200.0f, false},
+        {"rock", 40.0f, 200.0f, false},  // the box's right edge touches his left
+        {"rock", 40.5f, 200.0f, true},
+        {"rock", 70.0f, 200.0f, false},
+        {"rock", 69.5f, 200.0f, true},
+        {"rock", 55.0f, 182.0f, false},  // the box's bottom touches his head
+        {"rock", 55.0f, 182.5f, true},   // above the crouched hitbox: the standing body counts
+        {"rock", 55.0f, 220.0f, false},
+        {"rock", 55.0f, 219.5f, true},
+    };
+    game.frameInput.down = true;
+    for (const auto& c : cases) {
+        game.decorations = {Decoration{c.kind, c.x, c.y, true}};
+        g.step();
+        ASSERT_TRUE(game.player.isCrouching());
+        ASSERT_EQ(game.player.x, 50.0f);
+        EXPECT_EQ(game.playerHidden, c.hidden) << c.kind << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST(GamePlay, PlatformsMoveBeforeThePlayerSoARiderNeverEndsAStepInAWall) {
+    // A platform at y 150 running right at 1 px a step; a wall at x 200..210
+    // stands in the rider's way, its foot level with the platform's top.
+    const std::string wall = std::string(20, '_') + "S";
+    PlayGame g;
+    g.load(flatStage("MPLAT 1 100 150 300 150 60 3 1\n", 20, 80, {wall, wall, "_", "_", "_", "_", "_"}));
+    GameState& game = g.game;
+    ASSERT_EQ(game.movingPlatforms.size(), 1u);
+    game.player.x = game.movingPlatforms[0].x + 10.0f;
+    game.player.y = 132.0f;
+    game.player.vy = 0.0f;
+    std::vector<Rect> inside;
+    int pressed = 0;
+    for (int k = 0; k < 150; ++k) {
+        g.step();
+        ASSERT_EQ(game.tileMap.collectSolidRects(game.player.getHitbox(), inside), 0) << "step " << k;
+        pressed += game.movingPlatforms[0].carrying && game.player.x == 190.0f;
+    }
+    EXPECT_GT(pressed, 10);  // he was held against the wall while it slid on
+}
+
+TEST(GamePlay, FallOffDepthIsExactly2200) {
+    // A platform below the world holds the player's top exactly where the test needs it.
+    const struct {
+        float top;
+        bool alive;
+    } cases[] = {{2218.0f, true}, {2218.25f, false}};
+    for (const auto& c : cases) {
+        PlayGame g;
+        g.load(flatStage("MPLAT 1 1000 300 1100 300 30 3 1\n"));
+        GameState& game = g.game;
+        MovingPlatform& p = game.movingPlatforms.at(0);
+        p.y0 = p.y1 = p.y = c.top;
+        game.player.x = p.x + 10.0f;
+        game.player.y = c.top - 18.0f;
+        game.player.vy = 0.0f;
+        g.step();
+        EXPECT_TRUE(p.carrying) << c.top;
+        EXPECT_EQ(game.player.y, c.top - 18.0f) << c.top;
+        EXPECT_EQ(game.player.health > 0, c.alive) << c.top;
+    }
+}
+
+// The built-in stages take only their grids and shards from the level: the
+// beam hurts in each of its demon stages, whatever an earlier stage file set.
+TEST(GamePlay, TheBeamHurtsInTheOpenInEachBuiltinDemonStage) {
+    for (int index : {1, 2}) {
+        PlayGame g;
+        GameState& game = g.game;
+        g.load(flatStage("DEMON_ENABLED 1\nDEMON_SCANS 0\n"));
+        ASSERT_FALSE(game.demon.scans);
+
+        game.loadStage(index);  // no file of its own: the built-in stage
+        ASSERT_TRUE(game.demonTakesPart()) << index;
+        game.countdownActive = false;
+        for (int i = 0; i < 120 && !game.player.onGround; ++i) g.step();
+        game.player.invulnerableTimer = 0.0f;
+        ASSERT_FALSE(game.tileMap.inCoverZone(game.player.getHitbox())) << index;
+
+        game.demon.setScanSpeed(180.0f);  // crosses the view well within the scan
+        game.demon.trigger();
+        // The hint at the spawn stops the world while it is read: up to 19 s more.
+        for (int n = 0; n < 5000 && game.demon.phase != DEMON_DEPARTING; ++n) g.step();
+        ASSERT_EQ(game.demon.phase, DEMON_DEPARTING) << index;
+        EXPECT_EQ(game.player.health, 4) << "built-in stage " << index;
     }
 }
 
@@ -373,6 +487,32 @@ TEST(GamePlay, StageClearOnlyFromPlayingWithoutAFade) {
     EXPECT_EQ(game.mode, STAGE_COMPLETE);
     EXPECT_FLOAT_EQ(game.fadeSpeed, 0.8f);
     EXPECT_TRUE(std::filesystem::exists("data/duvezu_rede.riv"));
+}
+
+// A stage reached by a clear opens under a fade-in; clearing it again before
+// the veil has lifted (F2, or a spawn beside an open exit) must still lead on.
+TEST(GamePlay, AClearDuringTheFadeInLoadsTheNextStage) {
+    PlayGame g;
+    for (int i = 1; i <= 2; ++i) g.write(flatStage(""), i);
+    g.load(flatStage(""));
+    GameState& game = g.game;
+    auto stepUntilPlaying = [&] {
+        for (int n = 0; n < 400 && game.mode != PLAYING; ++n) g.step();
+    };
+
+    game.stageComplete();
+    stepUntilPlaying();
+    ASSERT_EQ(game.stageIndex, 1);
+    ASSERT_TRUE(game.fadingIn);
+    g.step(10);
+    ASSERT_TRUE(game.fadingIn);  // still well inside the fade-in
+
+    game.stageComplete();
+    EXPECT_TRUE(game.fadingOut);
+    EXPECT_FALSE(game.fadingIn);
+    stepUntilPlaying();
+    EXPECT_EQ(game.mode, PLAYING);
+    EXPECT_EQ(game.stageIndex, 2);
 }
 
 TEST(GamePlay, OnlyShardsCount) {

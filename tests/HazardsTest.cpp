@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/Enemies.h"
 #include "core/GameRandom.h"
@@ -194,21 +195,57 @@ TEST_F(Hazards, PlatformTravelTimesAndStillPaths) {
     shuttle.speed = 30.0f;
     MovingPlatformDef fromB = shuttle;
     fromB.startAtPointA = false;
+    MovingPlatformDef diagonal = shuttle;  // 60 across and 80 down: 100 px along its path
+    diagonal.x1 = 360.0f;
+    diagonal.y1 = 160.0f;
     std::vector<MovingPlatform> ps = {makeMovingPlatform(still), makeMovingPlatform(shuttle),
-                                      makeMovingPlatform(fromB)};
+                                      makeMovingPlatform(fromB), makeMovingPlatform(diagonal)};
     EXPECT_EQ(ps[2].t, 1.0f);
     EXPECT_EQ(ps[2].x, 400.0f);
-    int steps = 0;
-    while (ps[1].direction > 0.0f && steps < 1000) {
-        updateMovingPlatforms(ps, player, kDt);
-        ++steps;
-    }
-    EXPECT_NEAR(steps * kDt, 100.0f / 30.0f, 2.0f * kDt);
+
+    // Steps from A to B, summing t the way the platform does.
+    int oneWay = 0;
+    for (float t = 0.0f; t < 1.0f; t += 30.0f / 100.0f * 1.0f * kDt) ++oneWay;
+    EXPECT_NEAR(oneWay * kDt, 100.0f / 30.0f, 2.0f * kDt);
+
+    updateMovingPlatforms(ps, player, kDt);
+    // The velocity is the step's move per second, along the path.
+    EXPECT_NEAR(ps[1].vx, 30.0f, 0.01f);
+    EXPECT_EQ(ps[1].vy, 0.0f);
+    EXPECT_NEAR(ps[3].vx, 18.0f, 0.01f);
+    EXPECT_NEAR(ps[3].vy, 24.0f, 0.01f);
+    for (int k = 1; k < oneWay - 1; ++k) updateMovingPlatforms(ps, player, kDt);
+    EXPECT_GT(ps[1].direction, 0.0f);
+    EXPECT_GT(ps[3].direction, 0.0f);
+    updateMovingPlatforms(ps, player, kDt);
+    EXPECT_LT(ps[1].direction, 0.0f);
+    EXPECT_LT(ps[3].direction, 0.0f);
     EXPECT_EQ(ps[1].x, 400.0f);
+    EXPECT_EQ(ps[3].x, 360.0f);
+    EXPECT_EQ(ps[3].y, 160.0f);
     EXPECT_LT(ps[2].x, 301.0f);  // the one from B went the other way
     EXPECT_EQ(ps[0].x, 100.0f);
     EXPECT_EQ(ps[0].y, 50.0f);
-    EXPECT_NEAR(ps[1].vx, 0.0f, 30.0f + 0.01f);
+    updateMovingPlatforms(ps, player, kDt);
+    EXPECT_NEAR(ps[1].vx, -30.0f, 0.01f);
+    EXPECT_NEAR(ps[3].vy, -24.0f, 0.01f);
+}
+
+TEST_F(Hazards, PlatformCarriesFeetFromTwoAboveToFourBelowItsTop) {
+    MovingPlatformDef def;
+    def.x0 = 1980.0f;
+    def.x1 = 2080.0f;
+    def.y0 = def.y1 = 150.0f;
+    const std::pair<float, bool> cases[] = {{-2.5f, false}, {-2.0f, true}, {4.0f, true}, {4.5f, false}};
+    for (const auto& [feet, carried] : cases) {
+        std::vector<MovingPlatform> ps = {makeMovingPlatform(def)};
+        player.x = 1990.0f;
+        player.y = 150.0f + feet - 18.0f;  // feet this far below the platform's top
+        player.vy = 0.0f;
+        updateMovingPlatforms(ps, player, kDt);
+        EXPECT_EQ(ps[0].carrying, carried) << feet;
+        EXPECT_EQ(player.y, carried ? 132.0f : 150.0f + feet - 18.0f) << feet;
+    }
 }
 
 TEST_F(Hazards, RisingPlayerPassesUpThroughAPlatform) {

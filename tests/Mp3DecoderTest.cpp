@@ -106,15 +106,44 @@ TEST_F(Mp3Files, FullScaleIsLimitedToEightyFivePercentAndQuietIsKept) {
     EXPECT_EQ(quiet, raw);
 }
 
-TEST_F(Mp3Files, BrokenFilesReturnFalseAndLeaveTheOutputAlone) {
+TEST_F(Mp3Files, BrokenFilesReturnFalseLeaveTheOutputAloneAndSayWhy) {
     make("truncated empty random");
-    for (const char* name : {"truncated", "empty", "random", "missing"}) {
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"truncated", " holds no MP3 audio that can be decoded, skipped"},  // not one whole frame
+        {"empty", " holds no MP3 audio that can be decoded, skipped"},
+        {"random", " holds no MP3 audio that can be decoded, skipped"},
+        {"missing", ""},
+    };
+    for (const auto& c : cases) {
+        audiotest::LogCapture log;
         std::vector<int16_t> out = {1, 2, 3, 4};
-        EXPECT_FALSE(loadMp3(file(name), out)) << name;
-        EXPECT_EQ(out, (std::vector<int16_t>{1, 2, 3, 4})) << name;
+        EXPECT_FALSE(loadMp3(file(c.name), out)) << c.name;
+        EXPECT_EQ(out, (std::vector<int16_t>{1, 2, 3, 4})) << c.name;
+        ASSERT_EQ(log.lines.size(), 1u) << c.name;
+        if (*c.why) EXPECT_EQ(log.lines[0], "Audio: " + file(c.name) + c.why);
+        else EXPECT_EQ(log.lines[0].rfind("Audio: cannot read " + file(c.name) + " (", 0), 0u) << log.lines[0];
         Mp3Decoder decoder;
-        EXPECT_FALSE(decoder.open(file(name))) << name;
+        EXPECT_FALSE(decoder.open(file(c.name))) << c.name;
     }
+}
+
+TEST_F(Mp3Files, FrameCountInTheHeaderIsNotBelieved) {
+    // 3 KB of half a second at 44.1 kHz whose header claims about 4 GB of samples.
+    make("large_header");
+    Mp3Decoder decoder;
+    ASSERT_TRUE(decoder.open(file("large_header")));
+    EXPECT_GT(decoder.lengthHint(), 1000000000u);
+    decoder.close();
+
+    std::vector<int16_t> pcm;
+    ASSERT_TRUE(loadMp3(file("large_header"), pcm));
+    EXPECT_GT(pcm.size(), 2u * 20000);
+    EXPECT_LT(pcm.size(), 2u * 30000);
+    // Room for at most what 3 KB of MP3 can hold, not what the header says.
+    EXPECT_LE(pcm.capacity(), 3200u * 64);
 }
 
 TEST_F(Mp3Files, FileCutHalfWayPlaysTheFramesItHolds) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/GameState.h"
 #include "tests/RenderTarget.h"
@@ -87,6 +89,51 @@ TEST(Overlays, CountdownZeroShowsGreenGo) {
     EXPECT_GT(red, 10);
 }
 
+// The status strip's text fills rows 162..176; a screen drawn over it keeps
+// its own small line just above the strip.
+TEST(Overlays, CardAndPauseFooterSitAboveTheStatusStrip) {
+    const struct {
+        const char* name;
+        void (GameState::*draw)();
+        uint32_t colour;  // the line's own colour, found nowhere else on its screen
+    } cases[] = {
+        {"stage card's continues", &GameState::renderStageIntro, rgb(0x88, 0x55, 0x33)},
+        {"pause menu's footer", &GameState::renderPauseMenu, rgb(0x55, 0x33, 0x22)},
+    };
+    for (const auto& c : cases) {
+        Scene s;
+        s.game.mode = PAUSED;
+        s.game.renderDebugOverlay();
+        (s.game.*c.draw)();
+        s.canvas.read();
+        int top = 180, bottom = -1;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (s.canvas.at(x, y) == c.colour) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_EQ(top, 152) << c.name;
+        EXPECT_LE(bottom, 158) << c.name;
+    }
+}
+
+TEST(Overlays, StageCardOfAHugeNameShowsTheScreensWidthOfIt) {
+    // Centred, a name of 2 MB and one of 30 characters put their glyphs on the
+    // same columns across the whole screen, so the cards match.
+    Scene s;
+    s.game.countdownValue = 3;
+    s.game.stageName = std::string(30, 'W');
+    s.game.renderStageIntro();
+    s.canvas.read();
+    const std::vector<uint32_t> shortName = s.canvas.pixels;
+    s.canvas.clear(0, 0, 0);
+    s.game.stageName = std::string(2000000, 'W');
+    s.game.renderStageIntro();
+    s.canvas.read();
+    EXPECT_EQ(s.canvas.pixels, shortName);
+}
+
 TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {
     Scene s;
     s.game.player.x = 2000.0f;
@@ -97,6 +144,19 @@ TEST(Overlays, CapturedMapFollowsThePlayerAndKeepsThePrompt) {
     s.canvas.read();
     EXPECT_EQ(s.canvas.at(161, 91), rgb(255, 0, 0));  // the player at the centre
     EXPECT_EQ(s.canvas.at(112, 12), rgb(204, 0, 0));  // the title's first column
+
+    // Tiles read against the veil; a zone under the player keeps its dot red.
+    s.canvas.clear(0, 0, 0);
+    s.game.tileMap.tiles[100][205] = 1;  // drawn at (190, 90)
+    s.game.tileMap.load(s.game.tileMap.tiles);
+    s.game.stageZones = {{"P1", 1900.0f, 900.0f, 300.0f, 300.0f}};
+    s.game.renderCapturedMap();
+    s.canvas.read();
+    const uint32_t tile = s.canvas.at(193, 93), veil = s.canvas.at(250, 40);
+    EXPECT_GT(std::abs(red(tile) - red(veil)) + std::abs(green(tile) - green(veil)) + std::abs(blue(tile) - blue(veil)),
+              60);
+    EXPECT_NE(tile, rgb(255, 0, 0));
+    EXPECT_EQ(s.canvas.at(161, 91), rgb(255, 0, 0));
 
     // Near the stage's corner the map stops at its edge.
     s.canvas.clear(0, 0, 0);

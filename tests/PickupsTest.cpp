@@ -87,6 +87,22 @@ TEST(HintScrolls, FirstHintWaitsForGoAndStaysThirtySeconds) {
     EXPECT_GT(game.player.x, x);
 }
 
+// A popup taken during the countdown would lie under the stage card: every
+// scroll, not only the first, waits for "GO".
+TEST(HintScrolls, EveryHintWaitsForGo) {
+    PlayGame g;
+    g.write(flatStage("SCROLL SC03 55 190 AT THE SPAWN\n"), 0);
+    GameState& game = g.game;
+    game.loadStage(0);
+    while (game.countdownActive) {
+        EXPECT_FALSE(game.popupOpen);
+        g.step();
+    }
+    ASSERT_TRUE(game.popupOpen);
+    EXPECT_EQ(game.popupId, "SC03");
+    EXPECT_FLOAT_EQ(game.popupTimer, 19.0f);
+}
+
 TEST(HintScrolls, OverlappingScrollsAreTakenOnePerStep) {
     PlayGame g;
     g.load(flatStage("SCROLL A1 300 190 ONE\nSCROLL A2 302 190 TWO\n"));

@@ -224,6 +224,39 @@ TEST(Player, WalkingPushesALoneCrateAndStopsAtOneAgainstAWall) {
     EXPECT_FLOAT_EQ(p.vx, 0.0f);
 }
 
+// A crate bridge over a pit: ledges, a gap of two tiles, ten crates, a gap,
+// ledges; nothing below. Air at both ends of the crate run lets any push
+// succeed, so a floor contact taken for a wall would move the bridge.
+TEST(Player, WalkingRunningAndStandingOnACrateBridgeLeaveItInPlace) {
+    const std::string bridge = "SSSSSSSS__BBBBBBBBBB__" + std::string(38, 'S');  // crates in columns 10..19
+    const struct {
+        const char* name;
+        float x;  // starts on the bridge, the body's edge 0.05 px across a seam at some step
+        PlayerInput input;
+        int steps;
+    } cases[] = {
+        {"walk right", 100.05f, held(false, true), 60},
+        {"run right", 100.05f, held(false, true, true), 30},
+        {"walk left", 179.95f, held(true, false), 60},
+        {"run left", 179.95f, held(true, false, true), 30},
+        {"stand across a seam, mostly right", 100.05f, PlayerInput{}, 60},
+        {"stand across a seam, mostly left", 109.95f, PlayerInput{}, 60},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> rows(13, "");
+        rows.push_back(bridge);  // row 13, top y 130
+        TileMap map = mapFrom(rows);
+        Player p(c.x, 130.0f - kPlayerHeight);
+        for (int i = 0; i < c.steps; ++i) p.update(kStep, c.input, map);
+        for (int col = 0; col < 60; ++col) {
+            const char tile = bridge[static_cast<size_t>(col)];
+            EXPECT_EQ(map.getTile(col, 13), tile == 'B' ? 4 : tile == 'S' ? 1 : 0) << c.name << ", column " << col;
+        }
+        EXPECT_TRUE(p.onGround) << c.name;
+        EXPECT_NEAR(p.y, 130.0f - kPlayerHeight, 0.01f) << c.name;
+    }
+}
+
 TEST(Player, CrouchShrinksTheBoxUnderTheSameFeetAndSlowsTheWalk) {
     // A passage whose ceiling tile is one tile above a standing head.
     std::vector<std::string> rows(10, "");

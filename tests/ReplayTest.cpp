@@ -18,9 +18,15 @@ struct Segment {
     bool left, right, run, down, jump, press;
 };
 
-struct RunResult {
-    Player player;
-    TileGrid tiles;
+// Where the run must stand at the end of a segment: x worked out from the
+// speeds (walk 70 px/s, run 140 px/s, a step of 1/60 s, nothing in the way),
+// y on a floor's top or, in mid-air, as the run was first recorded, and where
+// the one crate is.
+struct Anchor {
+    float x, y;
+    bool onGround;
+    PlayerState state;
+    int crateRow, crateCol;
 };
 
 // The first stage of the built-in level, from its spawn: climb to the crate
@@ -36,13 +42,38 @@ const std::vector<Segment> kDescentRun = {
     {90, false, true, false, false, false, false},   // walk to the exit
 };
 
-RunResult replay(const std::vector<Segment>& segments) {
+// The anchors, one per segment of kDescentRun. The floor's top is y 130 and
+// the crate's, once in the pit, y 150: standing on them puts y at 112 and 132.
+const std::vector<Anchor> kDescentAnchors = {
+    {50.0f, 112.0f, true, PlayerState::Idle, 6, 16},                         // landed where it spawned
+    {50.0f + 10 * 70.0f / 60, 112.0f, true, PlayerState::Walk, 6, 16},       // ten steps of walking
+    {50.0f + 70 * 70.0f / 60, 46.1667f, false, PlayerState::Fall, 6, 16},    // over the ledge, coming down
+    {50.0f + 104 * 70.0f / 60, 52.4167f, false, PlayerState::Fall, 15, 17},  // the crate has fallen into the pit
+    {50.0f + 104 * 70.0f / 60, 132.0f, true, PlayerState::Idle, 15, 17},     // standing on it
+    {50.0f + 104 * 70.0f / 60 + 70 * 140.0f / 60, 64.0833f, false, PlayerState::Fall, 15, 17},
+    {50.0f + 194 * 70.0f / 60 + 70 * 140.0f / 60, 112.0f, true, PlayerState::Walk, 15, 17},  // at the exit
+};
+
+int crateCount(const TileMap& map) {
+    int n = 0;
+    for (const auto& row : map.tiles)
+        for (uint8_t code : row) n += code == kTileCrate ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(Replay, DescentRunPassesItsAnchors) {
+    ASSERT_EQ(kDescentAnchors.size(), kDescentRun.size());
     LevelRegistry::instance().ensureBuilt();
     const Level* level = LevelRegistry::instance().findLevel(1);
+    ASSERT_NE(level, nullptr);
     TileMap map;
     map.load(level->grids[0]);
+    ASSERT_EQ(crateCount(map), 1);
     Player p(50.0f, 103.0f);
-    for (const Segment& s : segments)
+    for (size_t k = 0; k < kDescentRun.size(); ++k) {
+        const Segment& s = kDescentRun[k];
         for (int i = 0; i < s.steps; ++i) {
             PlayerInput in;
             in.left = s.left;
@@ -53,30 +84,16 @@ RunResult replay(const std::vector<Segment>& segments) {
             in.jumpPressed = s.press && i == 0;
             p.update(1.0f / 60.0f, in, map);
         }
-    return {p, map.tiles};
-}
-
-}  // namespace
-
-TEST(Replay, DescentRunEndsTheSameEveryTime) {
-    const RunResult a = replay(kDescentRun);
-    const RunResult b = replay(kDescentRun);
-    EXPECT_EQ(a.player.x, b.player.x);
-    EXPECT_EQ(a.player.y, b.player.y);
-    EXPECT_EQ(a.player.vx, b.player.vx);
-    EXPECT_EQ(a.player.vy, b.player.vy);
-    EXPECT_EQ(a.player.state, b.player.state);
-    EXPECT_EQ(a.tiles, b.tiles);
-
-
-    // The run itself: the crate left its ledge and rests in the pit, and the
-    // player walked into the exit portal's box on the far floor.
-    EXPECT_EQ(a.tiles[6][16], 0);
-    EXPECT_EQ(a.tiles[15][17], 4);
-    EXPECT_TRUE(a.player.onGround);
-    EXPECT_FLOAT_EQ(a.player.y, 112.0f);
-    EXPECT_NEAR(a.player.x, 439.33f, 0.01f);
-    EXPECT_GT(a.player.x + kPlayerWidth, 455.0f - 8.0f);
+        const Anchor& a = kDescentAnchors[k];
+        EXPECT_NEAR(p.x, a.x, 0.01f) << "segment " << k;
+        EXPECT_NEAR(p.y, a.y, 0.01f) << "segment " << k;
+        EXPECT_EQ(p.onGround, a.onGround) << "segment " << k;
+        EXPECT_EQ(p.state, a.state) << "segment " << k;
+        EXPECT_EQ(map.tiles[a.crateRow][a.crateCol], kTileCrate) << "segment " << k;
+        EXPECT_EQ(crateCount(map), 1) << "segment " << k;
+    }
+    // The player's box reaches into the exit portal's (447..463).
+    EXPECT_GT(p.x + kPlayerWidth, 455.0f - 8.0f);
 }
 
 // --- The first shipped stage, played through the game itself -------------

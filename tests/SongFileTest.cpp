@@ -7,6 +7,7 @@
 
 #include "audio/AudioSystem.h"
 #include "audio/SongFile.h"
+#include "tests/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -159,9 +160,11 @@ TEST(AudioSongs, LoadMusFileStartsTheSongOrKeepsTheCurrentOne) {
     testsupport::writeFile("data/music/quiet.mus", "# nothing but comments\n");
     testsupport::writeFile("data/music/two.mus", "NAME Two\nBPM 120\nBARS 1\nN 8 45 1 2 1\nN 9 38 0 0.5 1\n");
 
+    testsupport::LogCapture log;
     EXPECT_TRUE(audio.loadMusFile("quiet.mus"));
     EXPECT_EQ(audio.sequencer.song.loopLength, 4.0f);
     EXPECT_TRUE(audio.sequencer.song.notes.empty());
+    EXPECT_EQ(log.count("Audio: song file data/music/quiet.mus holds no notes; it plays as silence"), 1);
 
     audio.playSong("two");
     EXPECT_EQ(audio.sequencer.song.name, "Two");
@@ -169,7 +172,15 @@ TEST(AudioSongs, LoadMusFileStartsTheSongOrKeepsTheCurrentOne) {
     EXPECT_EQ(audio.sequencer.song.notes[0].channel, 9) << "sorted by start";
     EXPECT_EQ(audio.sequencer.synth, &audio.synth);
 
+    log.lines.clear();
     EXPECT_FALSE(audio.loadMusFile("missing.mus"));
     audio.playSong("missing");
     EXPECT_EQ(audio.sequencer.song.name, "Two");
+    EXPECT_TRUE(log.lines.empty());  // no song file is nothing to report
+
+    // Something of that name that does not read is skipped, and said so.
+    std::filesystem::create_directories("data/music/folder.mus");
+    EXPECT_FALSE(audio.loadMusFile("folder.mus"));
+    EXPECT_EQ(audio.sequencer.song.name, "Two");
+    EXPECT_EQ(log.count("Audio: song file data/music/folder.mus cannot be read, skipped"), 1);
 }

@@ -7,6 +7,7 @@
 
 #include "core/StageFile.h"
 #include "core/TileMap.h"
+#include "editor/StageWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -16,13 +17,14 @@ bool inRange(float v) { return std::isfinite(v) && std::fabs(v) <= 100000.0f; }
 
 }  // namespace
 
-// Every seed and every saved finding of the stage reader's fuzz target,
-// read again in the normal suite.
+// Every seed and every saved finding of the stage reader's fuzz target (the
+// round-trip target shares them), read and saved again in the normal suite.
 TEST(StageCorpus, EveryFileReadsIntoSaneData) {
     const fs::path corpus = fs::path(DREVIN_SOURCE_DIR) / "fuzz/corpus/stage_reader";
     int files = 0;
     auto stage = std::make_unique<StageData>();
     auto map = std::make_unique<TileMap>();
+    auto back = std::make_unique<StageData>();
     for (const auto& entry : fs::directory_iterator(corpus)) {
         if (!entry.is_regular_file()) continue;
         ++files;
@@ -37,6 +39,9 @@ TEST(StageCorpus, EveryFileReadsIntoSaneData) {
         for (const auto& row : stage->tiles)
             for (uint8_t code : row) ASSERT_LE(code, 8) << name;
         map->load(stage->tiles);
+        const std::string once = formatLevelFile(*stage);
+        readStageText(once, *back);
+        EXPECT_EQ(formatLevelFile(*back), once) << name;
     }
     EXPECT_GT(files, 0);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/StageFile.h"
+#include "tests/LogCapture.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -239,7 +240,7 @@ TEST(StageFile, MissingAndMalformedValues) {
     EXPECT_EQ(s.level, 4);  // a value-less line changes nothing
     EXPECT_EQ(s.stage, 0);
     EXPECT_EQ(s.background, 0);
-    EXPECT_EQ(s.music, "level1_s1");
+    EXPECT_EQ(s.music, "");  // a MUSIC line without a name is a stage without music
     EXPECT_FLOAT_EQ(s.demonWait, 0.0f);
     EXPECT_EQ(s.shardsNeeded, 3);  // the last value wins
     ASSERT_EQ(s.movingPlatforms.size(), 1u);
@@ -338,6 +339,24 @@ TEST(StageFile, NameKeepsEverythingAfterTheSeparatingBlank) {
     EXPECT_EQ(readText("NAME  Two blanks\n").name, " Two blanks");
     EXPECT_EQ(readText("NAME Trailing  \n").name, "Trailing  ");
     EXPECT_EQ(readText("NAME\n").name, "");
+}
+
+TEST(StageFile, ObjectsWithoutTheirFirstWordAreNamedOrDroppedAndReported) {
+    testsupport::LogCapture log;
+    StageData stage;
+    const StageReadNotes notes =
+        readStageText("SCROLL\nSCROLL SC09 0 0 x\nSCROLL\t\nSHARD\nDECO\nDECO \x01\nDECO rock 1 2 0\n", stage);
+    EXPECT_EQ(notes.scrollsNamed, 2);
+    EXPECT_EQ(notes.shardsNamed, 1);
+    EXPECT_EQ(notes.decorationsDropped, 2);
+    ASSERT_EQ(stage.scrolls.size(), 3u);
+    EXPECT_EQ(stage.scrolls[0].id, "SC10");
+    EXPECT_EQ(stage.scrolls[2].id, "SC11");
+    ASSERT_EQ(stage.decorations.size(), 1u);
+    EXPECT_FALSE(stage.decorations[0].behindTiles);
+    EXPECT_EQ(log.count("Stage file: 2 SCROLL lines without an id given new ids"), 1);
+    EXPECT_EQ(log.count("Stage file: 1 SHARD lines without an id given new ids"), 1);
+    EXPECT_EQ(log.count("Stage file: 2 DECO lines without a kind dropped"), 1);
 }
 
 TEST(StageFile, MapRowsShortLongAndBeyondTheGrid) {

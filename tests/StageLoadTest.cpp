@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameRandom.h"
@@ -191,4 +192,16 @@ TEST(StageLoad, BuiltinStagesSpawnOnTheirFloorsAndKeepTheirShardsInAir) {
     game.loadStage(4);
     EXPECT_TRUE(game.stageShards.empty());
     EXPECT_EQ(game.portalState, 2u);
+}
+
+TEST(StageLoad, PresetHealthIsKeptWithinOneToTen) {
+    TempWorkDir dir;
+    fs::create_directory("data");  // the built-in level will do
+    StageGame g;
+    const std::pair<int, int> cases[] = {{-3, 1}, {0, 1}, {1, 1}, {7, 7}, {10, 10}, {11, 10}};
+    for (const auto& [preset, health] : cases) {
+        g.game.difficulty.playerHealth = preset;
+        g.game.loadStage(0);
+        EXPECT_EQ(g.game.player.health, health) << preset;
+    }
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -282,6 +283,14 @@ TEST(StageWriter, WrittenStageReadsBackFieldByField) {
     EXPECT_EQ(back.legacyTriggerX, -1.0f);
 }
 
+TEST(StageWriter, AStageWithoutMusicReadsBackWithoutMusic) {
+    StageData original;
+    original.music.clear();
+    StageData back;
+    readStageText(formatLevelFile(original), back);
+    EXPECT_EQ(back.music, "");
+}
+
 TEST(StageWriter, WritingWhatWasReadIsByteIdentical) {
     const std::string first = formatLevelFile(richStage());
     StageData read;
@@ -296,6 +305,44 @@ TEST(StageWriter, WritingWhatWasReadIsByteIdentical) {
     const std::string once = formatLevelFile(a);
     readStageText(once, b);
     EXPECT_EQ(formatLevelFile(b), once);
+}
+
+TEST(StageWriter, OneSaveOfAnyFileIsStable) {
+    // Each input once read and written must read and write back unchanged;
+    // `fragment` is what the first write holds (at its end with `atEnd`).
+    const struct {
+        const char* input;
+        const char* fragment;
+        bool atEnd;
+    } cases[] = {
+        // Objects without their first word: named the editor's way, or dropped.
+        {"SHARD\n", "\nSHARD SH1 0 0\n", true},
+        {"SHARD SH4 1 2\nSHARD\n", "\nSHARD SH4 1 2\nSHARD SH5 0 0\n", true},
+        {"SCROLL\nSCROLL SC07 1 2 hi\n", "\nSCROLL SC08 0 0  |  | \nSCROLL SC07 1 2 hi |  | \n", true},
+        {"DECO\nDECO rock 1 2\n", "\nEND_MAP\nDECO rock 1 2\n", true},
+        // No control character reaches a value.
+        {"NAME foo\r\r\n", "\nNAME foo\n", false},
+        {"NAME a\tb\x01" "c\x7f\n", "\nNAME a bc\n", false},
+        {"SCROLL SC01 1 2 a | b | c\r\r\n", "\nSCROLL SC01 1 2 a | b | c\n", true},
+        {"SHARD \x02 1 2\n", "\nSHARD 1 2 0\n", true},
+        // Fireball settings compared with the defaults as they are written.
+        {"FIREBALL_CONFIG 1 4 2.0000001 1\n", "\nEND_MAP\n", true},
+        {"FIREBALL_CONFIG 1 4 2 1.000001\n", "\nEND_MAP\n", true},
+        {"FIREBALL_CONFIG 1 4 2.00001 1\n", "\nFIREBALL_CONFIG 1 4 2.00001 1\n", true},
+        {"FIREBALL_CONFIG 1 4 2 0.999999\n", "\nFIREBALL_CONFIG 1 4 2 0.999999\n", true},
+    };
+    for (const auto& c : cases) {
+        StageData a, b;
+        readStageText(c.input, a);
+        const std::string once = formatLevelFile(a);
+        readStageText(once, b);
+        EXPECT_EQ(formatLevelFile(b), once) << c.input;
+        const size_t at = once.rfind(c.fragment);
+        ASSERT_NE(at, std::string::npos) << c.input;
+        if (c.atEnd) {
+            EXPECT_EQ(at + std::strlen(c.fragment), once.size()) << c.input;
+        }
+    }
 }
 
 TEST(StageWriter, SavingTheSameStageTwiceGivesIdenticalFiles) {

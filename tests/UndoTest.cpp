@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/FilePrompt.h"
 #include "tests/EditorBench.h"
 
 using editortest::EditorBench;
@@ -220,7 +221,9 @@ TEST(Undo, NewStageEmptiesBothStacks) {
     ed.undo();
     ASSERT_FALSE(ed.undoStack.empty());
     ASSERT_FALSE(ed.redoStack.empty());
+    setenv(kFilePromptScriptVar, "DISCARD\n", 1);  // the unsaved changes
     ed.doToolbarAction(0);
+    unsetenv(kFilePromptScriptVar);
     EXPECT_TRUE(ed.undoStack.empty());
     EXPECT_TRUE(ed.redoStack.empty());
     ed.undo();

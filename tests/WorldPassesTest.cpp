@@ -282,6 +282,36 @@ TEST_F(WorldPasses, DemonEdgeGlowSkipsStripsWithoutAlpha) {
     EXPECT_EQ(target.at(318, 100), rgb(0, 0, 200));
 }
 
+TEST_F(WorldPasses, DemonBeamIsAFaintGlowARedBandASolidCoreAndABrightTopLine) {
+    game.demon.beamActive = true;
+    game.demon.beamX = 150.0f;         // 14 wide
+    game.demon.lightIntensity = 0.0f;  // no edge glow, cones or eye light
+    target.clear(0, 0, 200);
+    game.renderer.drawDemonLight(frame());
+    target.read();
+    const uint32_t sky = rgb(0, 0, 200);
+    const uint32_t glow = over(sky, 255, 68, 0, 20);   // x 115..184
+    const uint32_t band = over(glow, 255, 32, 0, 144);  // x 132..166
+    // Row 10 lies above the eyes' cones and below the top line.
+    EXPECT_EQ(target.at(114, 10), sky);
+    EXPECT_TRUE(near(target.at(115, 10), glow));
+    EXPECT_TRUE(near(target.at(131, 10), glow));
+    EXPECT_TRUE(near(target.at(132, 10), band));
+    EXPECT_TRUE(near(target.at(149, 10), band));
+    EXPECT_EQ(target.at(150, 10), rgb(255, 68, 68));
+    EXPECT_EQ(target.at(163, 10), rgb(255, 68, 68));
+    EXPECT_TRUE(near(target.at(164, 10), band));
+    EXPECT_TRUE(near(target.at(184, 10), glow));
+    EXPECT_EQ(target.at(185, 10), sky);
+    // The top line flickers between alpha 200 and 255 over the glow.
+    const uint32_t top = target.at(120, 0);
+    const uint32_t dim = over(glow, 255, 255, 136, 200);
+    EXPECT_GE(red(top), red(dim) - 2);
+    EXPECT_GE(green(top), green(dim) - 2);
+    EXPECT_GE(blue(top), 136 - 2);
+    EXPECT_LE(blue(top), blue(dim) + 2);
+}
+
 TEST_F(WorldPasses, ScrollMarkerAndShardSitAtTheirBobbedPoints) {
     game.camera.x = 10.0f;
     game.collectibles.items.push_back({1, 60.0f, 50.0f, false, 0.0f, 2.0f});

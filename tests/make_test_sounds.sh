@@ -11,6 +11,8 @@
 #   truncated_half  the first half of tone44k_stereo's bytes
 #   empty           no bytes at all
 #   random          16 KiB of noise bytes, not an MP3
+#   large_header    0.5 s, 44.1 kHz mono (3 KiB) whose VBR header claims 900,000
+#                   frames: about 4 GB of samples
 #   long3min        3 minutes, 44.1 kHz stereo, two sweeping tones (benchmarks)
 set -euo pipefail
 out="$1"; shift
@@ -42,6 +44,12 @@ make_one() {
             [ -f "$out/tone44k_stereo.mp3" ] || make_one tone44k_stereo
             size=$(stat -c %s "$out/tone44k_stereo.mp3")
             head -c $((size / 2)) "$out/tone44k_stereo.mp3" > "$out/truncated_half.mp3" ;;
+        large_header)
+            tone large_header 44100 1 0.5 "sine 440 vol 0.5" -m m -V 9 --resample 44.1
+            # The frame count is the 4 bytes after the "Xing" tag and its flags.
+            local at
+            at=$(grep -obUa Xing "$out/large_header.mp3" | head -n 1 | cut -d: -f1)
+            printf '\x00\x0d\xbb\xa0' | dd of="$out/large_header.mp3" bs=1 seek=$((at + 8)) conv=notrunc status=none ;;
         empty)          : > "$out/empty.mp3" ;;
         random)         sox -R -n -t raw -r 8192 -c 1 -e signed -b 16 "$out/random.mp3" synth 1 whitenoise ;;
         *) echo "make_test_sounds: unknown sound '$1'" >&2; return 1 ;;

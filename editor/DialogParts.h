@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/LevelEditor.h"
+
+// Small pieces the property dialogs share: click areas, reading typed
+// numbers, and the typing filters for text the stage file cannot carry.
+
+// A drawn control's rectangle; clicks are tested against exactly this.
+struct DialogBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// The dialogs act on left button presses only.
+inline bool isLeftPress(const SDL_Event& e) {
+    return e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT;
+}
+
+inline bool isKey(const SDL_Event& e, SDL_Keycode key) {
+    return e.type == SDL_KEYDOWN && e.key.keysym.sym == key;
+}
+
+// The number at the start of `text`, as a stream would read it: false when
+// no number starts there (the caller then keeps its value).
+bool readLeadingNumber(const std::string& text, double& out);
+
+// printf-style formatting of one number.
+std::string formatNumber(const char* format, double value);
+
+// Removes the last byte; an empty text stays empty.
+inline void dropLastByte(std::string& text) {
+    if (!text.empty()) text.pop_back();
+}
+
+// Typing filters. Every record of a stage file is one line; ids and music
+// names are single words in it, and a scroll's lines are split at bars.
+bool isBlank(char c);
+inline bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+inline bool isBarOrLineBreak(char c) { return c == '|' || isLineBreak(c); }
+
+// Appends `typed` to `text` without the characters `refuse` names; returns
+// false when it dropped any.
+bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
+
+// Why a dialog refused typed text, as its field shows it.
+constexpr const char* kRefusedBlankInId = "No blanks in an id";
+constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";
+constexpr const char* kRefusedBarInLine = "No bars or line breaks";
+constexpr const char* kRefusedLineBreak = "One line only";
+
+// A Delete button's erase: one undo step, then list[index] goes; the edit
+// index is -1 afterwards. False when the index named nothing to delete.
+template <class T>
+bool deleteEdited(LevelEditor& editor, std::vector<T>& list, int32_t& index) {
+    const bool exists = index >= 0 && index < static_cast<int32_t>(list.size());
+    if (exists) {
+        editor.pushUndo();
+        list.erase(list.begin() + index);
+    }
+    index = -1;
+    return exists;
+}

@@ -1,0 +1,434 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "editor/ContextMenu.h"
+#include "editor/LevelEditor.h"
+#include "editor/MapGeometry.h"
+
+// What a press in the map does, in order: move mode's grabs, the moving
+// platforms' handles and bars, scrolls, shards, demon triggers, enemies and
+// decorations, and only then the selected palette entry at the cell. Drags
+// and strokes run while the button is held; the context menu acts on the
+// object it was opened on.
+
+namespace {
+
+// Reach around an object's screen point, px.
+constexpr int kMoveGrabScroll = 8;
+constexpr int kMoveGrabShard = 7;
+constexpr int kMoveGrabDecoration = 8;
+constexpr int kEndpointHandle = 6;
+constexpr int kBarReachY = 6;    // |dy| below this is on a platform's bar
+constexpr int kBarSpareX = 4;    // beyond the bar's half-width
+constexpr int kScrollReachX = 8, kScrollReachY = 12;  // |d| below these
+constexpr int kShardMenu = 6;
+constexpr int kEnemyPick = 10;
+constexpr int kDecorationMenu = 7;
+
+template <typename T>
+bool validIndex(const std::vector<T>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size());
+}
+
+bool nearAxes(SDL_Point c, int x, int y, int reachX, int reachY) {
+    return std::abs(x - c.x) < reachX && std::abs(y - c.y) < reachY;
+}
+
+}  // namespace
+
+void LevelEditor::setMoveMode(bool on) {
+    if (on == moveMode) return;
+    moveMode = on;
+    // The arrow again whenever move mode ends; the system cursor is SDL's.
+    SDL_Cursor* cursor = SDL_GetDefaultCursor();
+    if (cursor) SDL_SetCursor(cursor);
+    setStatus(on ? "Move mode: drag scrolls, shards and decorations" : "Move mode off", true);
+}
+
+void LevelEditor::openContextMenu(int kind, int target) {
+    menuOpen = true;
+    menuKind = kind;
+    menuTarget = target;
+    menuX = mouseX;
+    menuY = mouseY;
+    menuHover = -1;
+}
+
+void LevelEditor::openScrollEditor(int index) {
+    if (!validIndex(stage.scrolls, index)) return;
+    const ScrollDef& s = stage.scrolls[index];
+    scrollEditIndex = index;
+    scrollIdText = s.id;
+    scrollLine1Text = s.line1;
+    scrollLine2Text = s.line2;
+    scrollLine3Text = s.line3;
+    focus = 0;
+    dialog = DIALOG_SCROLL;
+}
+
+void LevelEditor::openPlatformEditor(int index, int dialogFocus) {
+    if (!validIndex(stage.movingPlatforms, index)) return;
+    const MovingPlatformDef& p = stage.movingPlatforms[index];
+    platformEditIndex = index;
+    pointAX = p.x0;
+    pointAY = p.y0;
+    pointBX = p.x1;
+    pointBY = p.y1;
+    platformSpeed = p.speed;
+    platformWidth = p.widthTiles;
+    speedText = std::to_string(static_cast<int>(p.speed));
+    widthText = std::to_string(p.widthTiles);
+    focus = dialogFocus;
+    dialog = DIALOG_MOVING_PLATFORM;
+}
+
+void LevelEditor::openTriggerEditor(int index) {
+    if (!validIndex(stage.demonTriggers, index)) return;
+    const DemonTrigger& t = stage.demonTriggers[index];
+    triggerEditIndex = index;
+    triggerMode = t.mode;
+    triggerSeconds = t.seconds;
+    triggerRandom = t.random;
+    triggerLevel = t.level;
+    secondsText = std::to_string(static_cast<int>(t.seconds));
+    focus = 0;
+    dialog = DIALOG_DEMON_TRIGGER;
+}
+
+void LevelEditor::openEnemyEditor(int index) {
+    if (!validIndex(stage.enemies, index)) return;
+    const EnemySpawn& e = stage.enemies[index];
+    enemyEditIndex = index;
+    enemyReverseAtEdge = e.reverseAtEdge;
+    enemyFiresFireballs = e.firesFireballs;
+    enemyFireballSpeedClass = e.fireballSpeedClass;
+    enemyFireballsPerSecond = e.fireballsPerSecond;
+    enemyFireballDirection = e.fireballDirection;
+    enemyFireballSize = e.fireballSize;
+    enemyHoundDuration = e.houndDuration;
+    enemyHoundCycles = e.houndCycles;
+    focus = 0;
+    dialog = DIALOG_ENEMY;
+}
+
+void LevelEditor::onMapPress(int x, int y, int button) {
+    const bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
+    if (left) leftHeld = true;
+    if (right) rightHeld = true;
+    updateObjectHover();  // for this press's point, not the last motion's
+    const MapProjection v{zoom, scrollX, scrollY};
+    auto grab = [&](SDL_Point at) {
+        grabDX = x - at.x;
+        grabDY = y - at.y;
+        grabMouseX = x;
+        grabMouseY = y;
+        dragMoved = false;
+        beginStroke();
+    };
+
+    if (moveMode && left) {
+        for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
+            const SDL_Point c = v.screen(stage.scrolls[i].x, stage.scrolls[i].y);
+            if (!within(c, x, y, kMoveGrabScroll)) continue;
+            grab(c);
+            scrollDrag = true;
+            scrollDragIndex = i;
+            return;
+        }
+        for (int i = 0; i < static_cast<int>(stage.shards.size()); ++i) {
+            const SDL_Point c = v.screen(stage.shards[i].x, stage.shards[i].y);
+            if (!within(c, x, y, kMoveGrabShard)) continue;
+            grab(c);
+            shardDrag = true;
+            shardDragIndex = i;
+            return;
+        }
+        for (int i = 0; i < static_cast<int>(stage.decorations.size()); ++i) {
+            const SDL_Point c = v.screen(stage.decorations[i].x, stage.decorations[i].y);
+            if (!within(c, x, y, kMoveGrabDecoration)) continue;
+            grab(c);
+            decoDrag = true;
+            decoDragIndex = i;
+            return;
+        }
+        return;
+    }
+
+    for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
+        const PlatformMarks m = platformMarks(v, stage.movingPlatforms[i]);
+        const bool onBar = nearAxes(m.mid, x, y, m.hw + kBarSpareX, kBarReachY);
+        if (left) {
+            const int end = within(m.a, x, y, kEndpointHandle) ? 1 : within(m.b, x, y, kEndpointHandle) ? 2 : 0;
+            if (end != 0) {
+                grab(end == 1 ? m.a : m.b);
+                endpointDrag = true;
+                endpointDragIndex = i;
+                endpointDragWhich = end;
+                return;
+            }
+            if (onBar) {
+                openPlatformEditor(i, 0);
+                return;
+            }
+        } else if (right && onBar) {
+            openContextMenu(MENU_PLATFORM, i);
+            return;
+        }
+    }
+
+    if (left || right) {
+        for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
+            const SDL_Point c = v.screen(stage.scrolls[i].x, stage.scrolls[i].y);
+            if (!nearAxes(c, x, y, kScrollReachX, kScrollReachY)) continue;
+            if (right) {
+                openContextMenu(MENU_SCROLL, i);
+            } else {
+                grab(c);
+                scrollDrag = true;
+                scrollDragIndex = i;
+            }
+            return;
+        }
+    }
+    if (right) {
+        for (int i = 0; i < static_cast<int>(stage.shards.size()); ++i)
+            if (within(v.screen(stage.shards[i].x, stage.shards[i].y), x, y, kShardMenu)) {
+                openContextMenu(MENU_SHARD, i);
+                return;
+            }
+    }
+    for (int i = 0; i < static_cast<int>(stage.demonTriggers.size()); ++i) {
+        const SDL_Rect zone = triggerZone(v, stage.demonTriggers[i]);
+        if (x >= zone.x && x < zone.x + zone.w && y >= zone.y && y < zone.y + zone.h) {
+            openTriggerEditor(i);
+            return;
+        }
+    }
+    for (int i = 0; i < static_cast<int>(stage.enemies.size()); ++i)
+        if (within(v.screen(stage.enemies[i].x, stage.enemies[i].y), x, y, kEnemyPick)) {
+            openEnemyEditor(i);
+            return;
+        }
+    if (right) {
+        for (int i = 0; i < static_cast<int>(stage.decorations.size()); ++i)
+            if (within(v.screen(stage.decorations[i].x, stage.decorations[i].y), x, y, kDecorationMenu)) {
+                openContextMenu(MENU_DECORATION, i);
+                return;
+            }
+    }
+    const bool middle = button == SDL_BUTTON_MIDDLE;
+    if ((left || middle) && validIndex(stage.scrolls, hoveredScroll)) {
+        grab(v.screen(stage.scrolls[hoveredScroll].x, stage.scrolls[hoveredScroll].y));
+        scrollDrag = true;
+        scrollDragIndex = hoveredScroll;
+        return;
+    }
+
+    // A stroke starts here, also just outside the grid, so that dragging in
+    // from there paints as one undo step.
+    beginStroke();
+    int col = 0, row = 0;
+    if (!screenToCell(x, y, col, row)) return;
+    if (left && endpointPending) {
+        pointBX = 10.0f * static_cast<float>(col);
+        pointBY = 10.0f * static_cast<float>(row);
+        endpointPending = false;
+        focus = 0;
+        dialog = DIALOG_MOVING_PLATFORM;
+        setStatus("Set platform endpoint \xE2\x80\x94 edit in dialog", true);
+        return;
+    }
+    if (left)
+        placeAt(col, row);
+    else if (right)
+        eraseAt(col, row);  // logs the press's cell
+    // The middle button places nothing and takes no undo step.
+}
+
+void LevelEditor::onMapMotion(int x, int y) {
+    if (endpointDrag) {
+        if (!validIndex(stage.movingPlatforms, endpointDragIndex)) {
+            finishDrags();
+            return;
+        }
+        MovingPlatformDef& p = stage.movingPlatforms[endpointDragIndex];
+        // Unsnapped: an end may sit anywhere, not only on a cell's corner.
+        const float wx = static_cast<float>(scrollX - MAP_X + x) / static_cast<float>(zoom) * 10.0f;
+        const float wy = static_cast<float>(scrollY - MAP_Y + y) / static_cast<float>(zoom) * 10.0f;
+        float& ex = endpointDragWhich == 1 ? p.x0 : p.x1;
+        float& ey = endpointDragWhich == 1 ? p.y0 : p.y1;
+        if (ex == wx && ey == wy) return;
+        snapshotOnce();  // copies the stage; the references above stay valid
+        ex = wx;
+        ey = wy;
+        dirty = true;
+        dragMoved = true;
+        return;
+    }
+    if (scrollDrag || shardDrag || decoDrag) {
+        const int col = std::clamp((scrollX - grabDX - MAP_X + x) / zoom, 0, kStageCols - 1);
+        const int row = std::clamp((scrollY - grabDY - MAP_Y + y) / zoom, 0, kStageRows - 1);
+        float nx = 10.0f * static_cast<float>(col), ny = 10.0f * static_cast<float>(row);
+        float* px = nullptr;
+        float* py = nullptr;
+        if (scrollDrag && validIndex(stage.scrolls, scrollDragIndex)) {
+            px = &stage.scrolls[scrollDragIndex].x;
+            py = &stage.scrolls[scrollDragIndex].y;
+        } else if (shardDrag && validIndex(stage.shards, shardDragIndex)) {
+            px = &stage.shards[shardDragIndex].x;
+            py = &stage.shards[shardDragIndex].y;
+            nx += 5.0f;  // a shard sits in its cell's middle
+            ny += 5.0f;
+        } else if (decoDrag && validIndex(stage.decorations, decoDragIndex)) {
+            px = &stage.decorations[decoDragIndex].x;
+            py = &stage.decorations[decoDragIndex].y;
+        } else {
+            finishDrags();
+            return;
+        }
+        if (*px == nx && *py == ny) return;
+        snapshotOnce();  // copies the stage; the positions above stay put
+        *px = nx;
+        *py = ny;
+        dirty = true;
+        dragMoved = true;
+        return;
+    }
+    if (moveMode) return;  // move mode only drags; it never paints
+
+    int col = 0, row = 0;
+    if (!screenToCell(x, y, col, row)) return;
+    if (leftHeld) {
+        const std::vector<PaletteEntry> entries = buildPalette(category);
+        if (paletteIndex >= 0 && paletteIndex < static_cast<int>(entries.size()) && entries[paletteIndex].isTile)
+            strokeTile(col, row, entries[paletteIndex].tileCode);
+    } else if (rightHeld) {
+        eraseAt(col, row);
+    }
+}
+
+void LevelEditor::finishDrags() {
+    if (endpointDrag && dragMoved) {
+        dirty = true;
+        setStatus("Platform endpoint moved", true);
+    }
+    if (scrollDrag) {
+        if (dragMoved) {
+            dirty = true;
+            setStatus("Scroll moved", true);
+        }
+        logUX("Scroll drag end");
+    }
+    if (shardDrag && dragMoved) {
+        dirty = true;
+        setStatus("Shard moved", true);
+    }
+    if (decoDrag && dragMoved) {
+        dirty = true;
+        setStatus("Decoration moved", true);
+    }
+    endpointDrag = scrollDrag = shardDrag = decoDrag = false;
+    endpointDragIndex = scrollDragIndex = shardDragIndex = decoDragIndex = -1;
+    endpointDragWhich = 0;
+    dragMoved = false;
+}
+
+SDL_Point LevelEditor::contextMenuOrigin() const {
+    const int kind = std::clamp(menuKind, 0, static_cast<int>(std::size(kContextMenus)) - 1);
+    const int h = kMenuRowH * kContextMenus[kind].count;
+    return {std::min(menuX, kMenuMaxX), std::min(kMenuBottom - h, menuY)};
+}
+
+int LevelEditor::contextMenuItemAt(int x, int y) const {
+    if (menuKind < 0 || menuKind >= static_cast<int>(std::size(kContextMenus))) return -1;
+    const SDL_Point at = contextMenuOrigin();
+    if (x < at.x || x > at.x + kMenuW || y < at.y + kMenuTitleH) return -1;
+    const int row = (y - at.y - kMenuTitleH) / kMenuRowH;
+    return row < kContextMenus[menuKind].count ? row : -1;
+}
+
+void LevelEditor::runContextMenuItem(int x, int y, int button) {
+    const int row = contextMenuItemAt(x, y);
+    menuOpen = false;
+    menuHover = -1;
+    leftHeld = rightHeld = false;
+    if (button != SDL_BUTTON_LEFT || row < 0) return;
+    const int t = menuTarget;
+    auto erased = [&](const char* status) {
+        dirty = true;
+        setStatus(status, true);
+        onStageListsChanged();
+    };
+    switch (menuKind) {
+        case MENU_SCROLL:
+            if (!validIndex(stage.scrolls, t)) return;
+            if (row == 0) {
+                openScrollEditor(t);
+            } else {
+                pushUndo();
+                stage.scrolls.erase(stage.scrolls.begin() + t);
+                erased("Scroll deleted");
+            }
+            break;
+        case MENU_SHARD:
+            if (!validIndex(stage.shards, t)) return;
+            pushUndo();
+            stage.shards.erase(stage.shards.begin() + t);
+            erased("Shard deleted");
+            break;
+        case MENU_PLATFORM:
+            if (!validIndex(stage.movingPlatforms, t)) return;
+            if (row == 0) {
+                openPlatformEditor(t, 2);
+            } else {
+                pushUndo();
+                stage.movingPlatforms.erase(stage.movingPlatforms.begin() + t);
+                erased("Platform deleted");
+            }
+            break;
+        case MENU_DECORATION:
+            if (!validIndex(stage.decorations, t)) return;
+            pushUndo();
+            stage.decorations.erase(stage.decorations.begin() + t);
+            erased("Decoration deleted");
+            break;
+        default: break;
+    }
+}
+
+bool LevelEditor::deleteHovered() {
+    if (validIndex(stage.movingPlatforms, hoveredPlatform)) {
+        pushUndo();
+        stage.movingPlatforms.erase(stage.movingPlatforms.begin() + hoveredPlatform);
+        setStatus("Platform deleted", true);
+    } else if (validIndex(stage.scrolls, hoveredScroll)) {
+        pushUndo();
+        logUX("Scroll deleted (Del): " + stage.scrolls[hoveredScroll].id);
+        stage.scrolls.erase(stage.scrolls.begin() + hoveredScroll);
+        setStatus("Scroll deleted", true);
+    } else if (validIndex(stage.shards, hoveredShard)) {
+        pushUndo();
+        logUX("Shard deleted (Del): " + stage.shards[hoveredShard].id);
+        stage.shards.erase(stage.shards.begin() + hoveredShard);
+        setStatus("Shard deleted", true);
+    } else {
+        return false;
+    }
+    dirty = true;
+    onStageListsChanged();
+    return true;
+}
+
+void LevelEditor::onStageListsChanged() {
+    // Drags and hover results index the stage's lists: none may outlive a
+    // change to them. Drags end quietly; the next frame finds the hover anew.
+    endpointDrag = scrollDrag = shardDrag = decoDrag = false;
+    endpointDragIndex = scrollDragIndex = shardDragIndex = decoDragIndex = -1;
+    endpointDragWhich = 0;
+    dragMoved = false;
+    hoveredShard = hoveredScroll = hoveredPlatform = -1;
+    if (menuOpen) {
+        menuOpen = false;
+        leftHeld = rightHeld = false;
+    }
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/Enemies.h"
+#include "editor/LevelEditor.h"
+#include "editor/UiKit.h"
+#include "tests/support/Headless.h"
+
+using testsupport::HeadlessWindow;
+
+namespace {
+
+constexpr uint32_t kBackground = packColor(18, 8, 3);
+
+// An editor at zoom 6, scroll (0, 0), drawing on a 1280x720 surface at scale
+// 1: a world point (wx, wy) lies at (222 + 0.6 wx, 50 + 0.6 wy).
+struct Overlay {
+    HeadlessWindow w{1280, 720};
+    LevelEditor editor{w.renderer, w.window};
+    Overlay() { SDL_RenderSetLogicalSize(w.renderer, 1280, 720); }
+    void draw(int mouseX, int mouseY) {
+        editor.mouseX = mouseX;
+        editor.mouseY = mouseY;
+        SDL_RenderSetClipRect(w.renderer, nullptr);
+        SDL_SetRenderDrawColor(w.renderer, 18, 8, 3, 255);
+        SDL_RenderClear(w.renderer);
+        editor.drawMapObjects();
+    }
+    uint32_t at(int x, int y) const {
+        Uint32 p = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, &p, 4);
+        return p | 0xFF000000u;
+    }
+    // Which pixels of the area show `colour`, row by row.
+    std::vector<bool> mask(int x, int y, int width, int height, uint32_t colour) const {
+        std::vector<bool> out;
+        for (int j = 0; j < height; ++j)
+            for (int i = 0; i < width; ++i) out.push_back(at(x + i, y + j) == colour);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(MapOverlay, ShardsAreHoveredWithinSixPixelsAndTheLaterOneWins) {
+    Overlay o;
+    o.editor.stage.shards = {{"SH1", 500.0f, 500.0f}};  // on screen at (522, 350)
+    struct Case {
+        int mouseX, mouseY, hovered;
+    };
+    const Case cases[] = {
+        {516, 344, 0}, {528, 356, 0}, {515, 350, -1}, {529, 350, -1}, {522, 343, -1}, {522, 357, -1},
+    };
+    for (const Case& c : cases) {
+        o.draw(c.mouseX, c.mouseY);
+        EXPECT_EQ(o.editor.hoveredShard, c.hovered) << c.mouseX << "," << c.mouseY;
+    }
+    o.editor.stage.shards.push_back({"SH2", 505.0f, 500.0f});  // at (525, 350)
+    o.draw(523, 350);
+    EXPECT_EQ(o.editor.hoveredShard, 1);
+    EXPECT_EQ(o.at(518, 349), packColor(255, 255, 136));  // both drawn lit
+    EXPECT_EQ(o.at(529, 349), packColor(255, 255, 136));
+    o.draw(700, 350);
+    EXPECT_EQ(o.at(518, 349), packColor(255, 221, 68));
+}
+
+TEST(MapOverlay, NothingIsHoveredWhileTheMouseIsOffTheMap) {
+    Overlay o;
+    o.editor.stage.shards = {{"SH1", 0.0f, 500.0f}};  // at (222, 350), half under the palette
+    o.draw(219, 350);
+    EXPECT_EQ(o.editor.hoveredShard, -1);
+    o.draw(223, 350);
+    EXPECT_EQ(o.editor.hoveredShard, 0);
+}
+
+TEST(MapOverlay, ScrollTooltipIsSizedByItsFirstLineAndShowsEighteenCharacters) {
+    Overlay o;
+    o.editor.stage.scrolls = {{"SC01", std::string(30, 'W'), "", "", 500.0f, 300.0f}};  // at (522, 230)
+    o.draw(522, 232);
+    ASSERT_EQ(o.editor.hoveredScroll, 0);
+    // Box: w = 6*30 + 12 = 192, x = 522 - 96 = 426, y = 230 - 22 = 208.
+    const uint32_t edge = packColor(255, 255, 170);
+    EXPECT_EQ(o.at(426, 213), edge);
+    EXPECT_EQ(o.at(617, 213), edge);
+    EXPECT_NE(o.at(618, 213), edge);
+    const uint32_t text = packColor(255, 238, 204);
+    int lit = 0;
+    for (bool b : o.mask(430, 211, 6 * 18, 7, text)) lit += b;
+    EXPECT_GT(lit, 0);
+    for (bool b : o.mask(430 + 6 * 18, 211, 12, 7, text)) EXPECT_FALSE(b);  // no 19th character
+
+    // Empty: "(empty)" in a box of the least width, 60 px from x = 492.
+    o.editor.stage.scrolls[0].line1.clear();
+    o.draw(522, 232);
+    EXPECT_EQ(o.at(492, 213), edge);
+    EXPECT_EQ(o.at(551, 213), edge);
+    EXPECT_NE(o.at(552, 213), edge);
+}
+
+TEST(MapOverlay, EnemyOfAnUnknownTypeIsDrawnAsTheLastType) {
+    Overlay o;
+    EnemySpawn e;
+    e.type = 95;
+    e.x = 500.0f;
+    e.y = 500.0f;  // at (522, 350)
+    o.editor.stage.enemies = {e};
+    o.draw(700, 600);
+    const EnemyColour c = kEnemyTypes[79].colour;
+    EXPECT_EQ(o.at(522, 351), packColor(c.r, c.g, c.b));
+    EXPECT_EQ(o.at(521, 349), packColor(255, 255, 170));  // an eye
+    // The name in the hint colour below it, 8 px down at zoom 6.
+    const uint32_t hint = packColor(170, 128, 80);
+    int lit = 0;
+    for (bool b : o.mask(504, 358, 6 * 10, 7, hint)) lit += b;
+    EXPECT_GT(lit, 0);
+}
+
+TEST(MapOverlay, PlatformBarIsCentredBetweenItsEndsAndItsLabelHidesAtZoomThree) {
+    Overlay o;
+    MovingPlatformDef p;
+    p.x0 = 400.0f;
+    p.y0 = 500.0f;
+    p.x1 = 600.0f;
+    p.y1 = 500.0f;  // middle at (522, 350)
+    p.widthTiles = 3;
+    p.id = 4;
+    o.editor.stage.movingPlatforms = {p};
+    o.draw(700, 600);
+    const uint32_t path = packColor(68, 204, 255);
+    EXPECT_EQ(o.at(513, 350), path);  // 18 px: 513..530
+    EXPECT_EQ(o.at(530, 350), path);
+    EXPECT_NE(o.at(512, 351), path);
+    EXPECT_NE(o.at(531, 351), path);
+    const uint32_t hint = packColor(170, 128, 80);
+    auto labelPixels = [&](int x, int y) {
+        int n = 0;
+        for (bool b : o.mask(x, y, 60, 7, hint)) n += b;
+        return n;
+    };
+    EXPECT_GT(labelPixels(513, 355), 0);
+    o.editor.zoom = 3;  // middle at (372, 200), bar 9 px from 368
+    o.draw(700, 600);
+    EXPECT_EQ(o.at(372, 200), path);
+    EXPECT_EQ(labelPixels(368, 205), 0);
+    // Hovering it lights the path.
+    o.draw(372, 204);
+    EXPECT_EQ(o.editor.hoveredPlatform, 0);
+    EXPECT_EQ(o.at(372, 200), packColor(136, 255, 255));
+}
+
+TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndAStarForEachByteOfThePlusMinusSign) {
+    Overlay o;
+    DemonTrigger t;
+    t.x = 500.0f;
+    t.y = 500.0f;  // zone from (450, 410): (492, 296)
+    t.mode = 1;
+    t.seconds = 30.0f;
+    t.random = true;
+    o.editor.stage.demonTriggers = {t};
+    o.draw(300, 600);
+    const uint32_t orange = packColor(255, 136, 34);
+    const std::vector<bool> drawn = o.mask(495, 299, 6 * 20, 7, orange);
+    SDL_SetRenderDrawColor(o.w.renderer, 18, 8, 3, 255);
+    SDL_RenderClear(o.w.renderer);
+    uiDrawText(o.w.renderer, "DEMON TIMER 30s **5s", 495, 299, orange);
+    EXPECT_EQ(drawn, o.mask(495, 299, 6 * 20, 7, orange));
+}
+
+TEST(MapOverlay, HoverCellIsFilledAndOutlinedInItsOwnColours) {
+    Overlay o;
+    o.editor.zoom = 12;
+    o.editor.hoverCol = 2;
+    o.editor.hoverRow = 1;  // cell at (246, 62)
+    SDL_SetRenderDrawColor(o.w.renderer, 18, 8, 3, 255);
+    SDL_RenderClear(o.w.renderer);
+    o.editor.drawMapHover();
+    // A light orange fill at alpha 45 and an outline at alpha 200 over it.
+    auto blend = [](int dst, int src, int alpha) { return dst + (src - dst) * alpha / 255.0; };
+    const uint32_t inside = o.at(252, 68), edge = o.at(246, 62);
+    const double fillR = blend(18, 255, 45), fillG = blend(8, 170, 45), fillB = blend(3, 34, 45);
+    EXPECT_NEAR(colorR(inside), fillR, 2.0);
+    EXPECT_NEAR(colorG(inside), fillG, 2.0);
+    EXPECT_NEAR(colorB(inside), fillB, 2.0);
+    EXPECT_NEAR(colorR(edge), blend(static_cast<int>(fillR), 255, 200), 2.0);
+    EXPECT_NEAR(colorG(edge), blend(static_cast<int>(fillG), 187, 200), 2.0);
+    EXPECT_NEAR(colorB(edge), blend(static_cast<int>(fillB), 68, 200), 2.0);
+    EXPECT_EQ(o.at(257, 73), edge);  // the far corner
+    EXPECT_EQ(o.at(258, 74), kBackground);
+    o.editor.hoverCol = -1;
+    SDL_SetRenderDrawColor(o.w.renderer, 18, 8, 3, 255);
+    SDL_RenderClear(o.w.renderer);
+    o.editor.drawMapHover();
+    EXPECT_EQ(o.at(252, 68), kBackground);
+}
