@@ -77,6 +77,8 @@ class Stage:
         self.lava_zones = []   # (flow speed, dormant, [(x, y), ...])
         self.enemies = []      # dicts of the ENEMY values
         self.boss = None       # (variant, entry delay, entry mode, hit points)
+        self.first_shard = 1   # ids run on from stage to stage: SH1.., SC01..
+        self.first_scroll = 1
 
     # --- tiles -----------------------------------------------------------
     def fill(self, c0, r0, c1, r1, code):
@@ -199,11 +201,10 @@ class Stage:
         out += [''.join(FILE_CHARS[code] for code in row) for row in self.grid]
         out.append('END_MAP')
         # Shards and scrolls numbered in the order they are met, left to right.
-        first_shard, first_scroll = SHARD_BASE[self.number], SCROLL_BASE[self.number]
         for i, (x, y) in enumerate(sorted(self.shards)):
-            out.append('SHARD SH%d %s %s' % (first_shard + i, num(x), num(y)))
+            out.append('SHARD SH%d %s %s' % (self.first_shard + i, num(x), num(y)))
         for i, (x, y, l1, l2, l3) in enumerate(sorted(self.scrolls)):
-            out.append('SCROLL SC%02d %s %s %s | %s | %s' % (first_scroll + i, num(x), num(y), l1, l2, l3))
+            out.append('SCROLL SC%02d %s %s %s | %s | %s' % (self.first_scroll + i, num(x), num(y), l1, l2, l3))
         for kind, x, y, behind in self.decorations:
             out.append('DECO %s %s %s%s' % (kind, num(x), num(y), '' if behind else ' 0'))
         for i, (x0, y0, x1, y1, speed, width, start_at_a) in enumerate(self.platforms):
@@ -232,11 +233,6 @@ class Stage:
         glyphs = '.#=CBX~-|'
         for r in range(top, ROWS):
             print('%3d %s' % (r, ''.join(glyphs[code] for code in self.grid[r])))
-
-
-# Ids run on from stage to stage: SH1.. and SC01.., in the order they are met.
-SHARD_BASE = {1: 1, 2: 6, 3: 12, 4: 18}
-SCROLL_BASE = {1: 1, 2: 7, 3: 11, 4: 14}
 
 
 # ---------------------------------------------------------------------------
@@ -502,7 +498,7 @@ def ossuary_stair():
     s.trigger_at(137, chapel - 1, level=2)
     s.ledge(139, 200, 5)
     s.shard(141, 198)
-    s.enemy(32, 0, 150, chapel - 1, range_px=30)
+    s.enemy(32, 0, 151, chapel - 1, range_px=20)  # keeps clear of the alcoves
 
     # The crypt stair: down to a gutter of falling lava, past the archer's
     # line of fire, and up again. The demon returns here in his own time.
@@ -517,7 +513,7 @@ def ossuary_stair():
         s.rock(c, crypt - 2 - 2 * i, c + 3, crypt - 1)
     s.ledge(210, 202, 5)
     s.trigger_after(70, level=3, random=True)
-    s.enemy(34, 0, 188, crypt - 1, range_px=40)
+    s.enemy(34, 0, 189, crypt - 1, range_px=30)
     s.enemy(37, 0, 210, crypt - 1, range_px=30)
     s.enemy(39, 0, 212, 201, range_px=10, fires=True, fire_speed=1, fire_rate=1, fire_direction=1)
     s.enemy(35, 5, 204, 199, flying=True)
@@ -648,6 +644,9 @@ def main():
     parser.add_argument('--show', type=int, metavar='N', help="print stage N's tiles")
     args = parser.parse_args()
     stages = [make() for make in STAGES]
+    for before, s in zip(stages, stages[1:]):
+        s.first_shard = before.first_shard + len(before.shards)
+        s.first_scroll = before.first_scroll + len(before.scrolls)
     for s in stages:
         s.shaft()
     for s in stages:
