@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <numeric>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "core/Hazards.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;  // s; the game's fixed step
 constexpr int kStepsPerMove = 8;
 constexpr float kFallOffY = 2200.0f;   // px; below it the player is lost
-constexpr long kMaxPlatformPeriod = 20000;  // steps; platforms must repeat sooner
+constexpr long kMaxPlatformRound = 20000;  // updates; a slower platform is not modelled
 
 // What one search move holds for a few updates.
 struct Move {
@@ -131,61 +131,66 @@ private:
     TileMap scratch;
 };
 
-// The platforms' positions at every step of one whole period, so a state
-// needs only its step count. Each platform restarts exactly at its turning
-// points (its `t` is set to 0 or 1 there), so the list repeats exactly.
+// Each platform's positions at every update of one whole round trip, so a
+// state needs only its update count. A platform restarts exactly at its
+// turning points (its `t` is set to 0 or 1 there), so its round trips repeat
+// exactly from its first turn on.
 class PlatformTimeline {
 public:
     explicit PlatformTimeline(const std::vector<MovingPlatformDef>& defs) {
-        std::vector<MovingPlatform> start;
-        for (const MovingPlatformDef& d : defs) start.push_back(makeMovingPlatform(d));
-        if (start.empty()) return;
-        // Each platform's period: steps until its (t, direction) first repeat
-        // after its first turn.
-        period = 1;
-        for (const MovingPlatform& p0 : start) {
-            std::vector<MovingPlatform> one{p0};
-            Player nobody(-1000.0f, -1000.0f);
-            long firstTurn = -1, own = 0;
+        Player nobody(-1000.0f, -1000.0f);  // far from every platform
+        for (const MovingPlatformDef& def : defs) {
+            Track track;
+            std::vector<MovingPlatform> one{makeMovingPlatform(def)};
+            long firstTurn = -1;
             float turnT = 0.0f, turnDir = 0.0f;
-            for (long n = 1; n <= kMaxPlatformPeriod && own == 0; ++n) {
+            for (long n = 1; track.period == 0; ++n) {
+                if (n > kMaxPlatformRound) throw std::invalid_argument("a moving platform too slow to model");
+                track.frames.push_back(one[0]);
                 const float before = one[0].direction;
                 updateMovingPlatforms(one, nobody, kStep);
-                if (one[0].direction != before) {
-                    if (firstTurn < 0) {
-                        firstTurn = n;
-                        turnT = one[0].t;
-                        turnDir = one[0].direction;
-                    } else if (one[0].t == turnT && one[0].direction == turnDir) {
-                        own = n - firstTurn;
-                    }
+                const bool still = one[0].x == track.frames.back().x && one[0].y == track.frames.back().y;
+                if (n == 1 && still) track.period = 1;  // a path too short to move along
+                if (one[0].direction == before) continue;
+                if (firstTurn < 0) {
+                    firstTurn = n;
+                    turnT = one[0].t;
+                    turnDir = one[0].direction;
+                } else if (one[0].t == turnT && one[0].direction == turnDir) {
+                    track.lead = firstTurn;
+                    track.period = n - firstTurn;
                 }
             }
-            if (own == 0) own = 1;  // a platform that never turns stands still
-            period = std::lcm(period, own);
-            lead = std::max(lead, firstTurn < 0 ? 0L : firstTurn);
-            if (period > kMaxPlatformPeriod) period = kMaxPlatformPeriod;
+            tracks.push_back(std::move(track));
         }
-        Player nobody(-1000.0f, -1000.0f);
-        std::vector<MovingPlatform> now = start;
-        for (long n = 0; n < lead + period; ++n) {
-            frames.push_back(now);
-            updateMovingPlatforms(now, nobody, kStep);
-        }
+        now.resize(tracks.size());
     }
 
-    bool empty() const { return frames.empty(); }
+    bool empty() const { return tracks.empty(); }
+
     // The platforms as they stand before update `n`.
-    const std::vector<MovingPlatform>& at(long n) const {
-        const long i = n < lead ? n : lead + (n - lead) % period;
-        return frames[static_cast<size_t>(i)];
+    const std::vector<MovingPlatform>& at(long n) {
+        for (size_t i = 0; i < tracks.size(); ++i) now[i] = tracks[i].frames[static_cast<size_t>(tracks[i].index(n))];
+        return now;
     }
-    long phase(long n) const { return n < lead ? n : lead + (n - lead) % period; }
+
+    // Where in their round trips the platforms are at update `n`, a few
+    // updates to a step: states with equal phases meet the same platforms.
+    uint64_t phase(long n) const {
+        uint64_t h = 0;
+        for (const Track& t : tracks) h = h * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(t.index(n) / kStepsPerMove);
+        return h;
+    }
 
 private:
-    std::vector<std::vector<MovingPlatform>> frames;
-    long period = 1;
-    long lead = 0;
+    struct Track {
+        std::vector<MovingPlatform> frames;  // before update 0, 1, ...
+        long lead = 0;                       // updates before the first turn
+        long period = 0;                     // updates in a round trip
+        long index(long n) const { return n < lead ? n : lead + (n - lead) % period; }
+    };
+    std::vector<Track> tracks;
+    std::vector<MovingPlatform> now;
 };
 
 // How far each lava zone has flooded its path after each update, as the
@@ -305,7 +310,7 @@ Result search(const World& world, const std::vector<Target>& targets, long maxSt
     Layouts layouts(world.grid);
     TileMap lavaMap;
     lavaMap.tiles = world.grid;
-    const PlatformTimeline platforms(world.platforms);
+    PlatformTimeline platforms(world.platforms);
     const ZoneTimeline zones(world.lavaZones);
     std::vector<Move> moveSets[kMoveSets];
     for (int m = 0; m < kMoveSets; ++m) moveSets[m] = movesFor(static_cast<MoveSet>(m));
@@ -330,12 +335,10 @@ Result search(const World& world, const std::vector<Target>& targets, long maxSt
         const uint64_t x = static_cast<uint64_t>(std::lround(p.x / 3.0f) + 64) & 0x7FF;
         const uint64_t y = static_cast<uint64_t>(std::lround(p.y / 3.0f) + 64) & 0x3FF;
         const uint64_t vy = static_cast<uint64_t>(std::lround(p.vy / 80.0f) + 20) & 0x3F;
-        // Platform phases a few updates apart share a key: each kept state is
-        // still one really stepped through.
-        const uint64_t phase = platforms.empty() ? 0 : static_cast<uint64_t>(platforms.phase(s.step) / kStepsPerMove);
-        uint64_t k = static_cast<uint64_t>(s.layout);
-        k = k * static_cast<uint64_t>(kMaxPlatformPeriod + 1) + phase;
-        return (((k * 2048 + x) * 1024 + y) * 64 + vy) * 2 + (p.onGround ? 1 : 0);
+        const uint64_t body = (((x * 1024 + y) * 64 + vy) * 2 + (p.onGround ? 1 : 0)) << 8;
+        const uint64_t where = static_cast<uint64_t>(s.layout) * 0xBF58476D1CE4E5B9ull +
+                               (platforms.empty() ? 0 : platforms.phase(s.step)) * 0x94D049BB133111EBull;
+        return body ^ where;
     };
     auto lost = [&](const State& s) {
         return s.player.y > kFallOffY || touchesLava(s.player, lavaMap) || zones.burns(s.player, s.step);
