@@ -28,14 +28,10 @@ void BM_BackgroundLayerKind(benchmark::State& state) {
     const BackgroundLayer layer{0.3f, 0.1f, static_cast<uint32_t>(state.range(0)),
                                 {200, 90, 40}, {130, 60, 26}, {255, 170, 90}, 200};
     uint64_t ms = 0;
-    int64_t calls = 0;
-    for (auto _ : state) {
-        const int64_t before = drawCallCount();
+    measureFrames(state, [&] {
         drawBackgroundLayer(r, layer, kCameraX, kCameraY, ms);
-        calls = drawCallCount() - before;
         ms += 17;
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    });
 }
 BENCHMARK(BM_BackgroundLayerKind)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond);
 
@@ -43,14 +39,10 @@ void BM_BackgroundTheme(benchmark::State& state) {
     SDL_Renderer* r = bench().renderer;
     const int row = static_cast<int>(state.range(0));
     uint64_t ms = 0;
-    int64_t calls = 0;
-    for (auto _ : state) {
-        const int64_t before = drawCallCount();
+    measureFrames(state, [&] {
         drawBackgroundTheme(r, row, kCameraX, kCameraY, ms);
-        calls = drawCallCount() - before;
         ms += 17;
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    });
 }
 BENCHMARK(BM_BackgroundTheme)->DenseRange(0, kBackgroundThemeCount - 1)->Unit(benchmark::kMicrosecond);
 

@@ -81,14 +81,7 @@ BENCHMARK(BM_BusiestWorldThings)->Unit(benchmark::kMicrosecond);
 // tiles, player, HUD, fade) and everything above.
 void BM_BusiestWorldFrame(benchmark::State& state) {
     Scene& s = scene();
-    int64_t calls = 0;
-    for (auto _ : state) {
-        const int64_t before = drawCallCount();
-        s.game->renderWorldFrame(0.0f);
-        calls = drawCallCount() - before;
-        benchmark::ClobberMemory();
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    measureFrames(state, [&] { s.game->renderWorldFrame(0.0f); });
 }
 BENCHMARK(BM_BusiestWorldFrame)->Unit(benchmark::kMicrosecond);
 

@@ -46,15 +46,11 @@ FrameScene& frameScene() {
 void BM_EditorFrame(benchmark::State& state) {
     FrameScene& scene = frameScene();
     LevelEditor& e = *scene.editor;
-    int64_t calls = 0;
-    for (auto _ : state) {
+    measureFrames(state, [&] {
         e.minimapDirty = true;
-        const int64_t before = drawCallCount();
         e.render();
-        calls = drawCallCount() - before;
         SDL_RenderFlush(scene.renderer);  // SDL draws what the frame queued
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    });
 }
 BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond);
 
@@ -62,16 +58,12 @@ BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond);
 void BM_EditorSidePanels(benchmark::State& state) {
     FrameScene& scene = frameScene();
     LevelEditor& e = *scene.editor;
-    int64_t calls = 0;
-    for (auto _ : state) {
+    measureFrames(state, [&] {
         e.minimapDirty = true;
-        const int64_t before = drawCallCount();
         e.drawPalette();
         e.drawRightPanel();
-        calls = drawCallCount() - before;
         SDL_RenderFlush(scene.renderer);
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    });
 }
 BENCHMARK(BM_EditorSidePanels)->Unit(benchmark::kMillisecond);
 

@@ -43,18 +43,14 @@ void BM_EditorMapView(benchmark::State& state) {
     MapScene& s = scene();
     s.view(static_cast<int>(state.range(0)));
     LevelEditor& e = *s.editor;
-    int64_t calls = 0;
-    for (auto _ : state) {
-        const int64_t before = drawCallCount();
+    measureFrames(state, [&] {
         e.tileBatch.invalidate();
         e.drawMapFrame();
         e.drawMapTiles();
         e.drawMapObjects();
         e.drawMapHover();
-        calls = drawCallCount() - before;
         SDL_RenderFlush(s.renderer);  // SDL draws what was queued here
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    });
 }
 BENCHMARK(BM_EditorMapView)->Arg(3)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
 
@@ -62,14 +58,10 @@ void BM_EditorMapTiles(benchmark::State& state) {
     MapScene& s = scene();
     s.view(static_cast<int>(state.range(0)));
     LevelEditor& e = *s.editor;
-    int64_t calls = 0;
-    for (auto _ : state) {
-        const int64_t before = drawCallCount();
+    measureFrames(state, [&] {
         e.drawMapTiles();
-        calls = drawCallCount() - before;
         SDL_RenderFlush(s.renderer);
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    });
 }
 BENCHMARK(BM_EditorMapTiles)->Arg(3)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
 

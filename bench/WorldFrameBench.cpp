@@ -61,18 +61,9 @@ Scene& scene() {
 void runWorldFrame(benchmark::State& state, int theme) {
     GameState& g = *scene().game;
     g.backgroundIndex = theme;
-    int64_t calls = 0;
-    for (auto _ : state) {
-        const int64_t before = drawCallCount();
-        g.renderWorldFrame(0.0f);
-        calls = drawCallCount() - before;
-        benchmark::ClobberMemory();
-    }
-    const int64_t before = drawCallCount();
-    g.renderBackground();
-    state.counters["draw_calls"] = static_cast<double>(calls);
+    measureFrames(state, [&] { g.renderWorldFrame(0.0f); });
     state.counters["theme"] = theme;
-    state.counters["theme_calls"] = static_cast<double>(drawCallCount() - before);
+    state.counters["theme_calls"] = static_cast<double>(drawCallsOf([&] { g.renderBackground(); }));
 }
 
 void BM_WorldFrameEverything(benchmark::State& state) {
