@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "core/Collectibles.h"
 #include "core/Hazards.h"
 #include "core/TileMap.h"
 
@@ -285,7 +286,12 @@ long countdownSteps() {
 
 }  // namespace
 
-Rect shardBox(const ShardDef& s) { return {s.x - 2.5f, s.y - 3.0f, 5.0f, 6.0f}; }
+Rect shardBox(const ShardDef& s) {
+    Collectible shard;  // at rest, without its bob
+    shard.x = s.x;
+    shard.y = s.y;
+    return Collectibles::pickupBox(shard);
+}
 
 Rect portalBox(Vec2 c) { return {c.x - 8.0f, c.y - 10.0f, 16.0f, 20.0f}; }
 
