@@ -20,16 +20,6 @@ constexpr float kPortalDefaultX = 2240.0f;      // the middle of the world
 constexpr float kPortalYWithoutFloor = 2160.0f; // as if row 217 were the floor
 constexpr float kTriggerWaitOnly = 99999.0f;    // s: only the stage's triggers call the demon
 
-// The spawn: above the first tile of column 5, from row 10 down, that is
-// neither air nor lava.
-Vec2 findSpawn(const TileGrid& grid) {
-    for (int row = kSpawnFirstRow; row <= kStageRows - 2; ++row) {
-        const uint8_t code = grid[row][kSpawnColumn];
-        if (code != 0 && code != 6) return {kSpawnX, static_cast<float>((row - 1) * kTileSize - 17)};
-    }
-    return {kSpawnX, kSpawnYWithoutFloor};
-}
-
 // Centre of the exit portal of a stage file: beside the first shard on the
 // floor of its column, or the first exit tile when the grid has one.
 Vec2 findPortal(const StageData& stage) {
@@ -59,6 +49,16 @@ std::vector<Vec2> shardPoints(const std::vector<ShardDef>& shards) {
 }
 
 }  // namespace
+
+// The spawn: above the first tile of column 5, from row 10 down, that is
+// neither air nor lava.
+Vec2 findSpawn(const TileGrid& grid) {
+    for (int row = kSpawnFirstRow; row <= kStageRows - 2; ++row) {
+        const uint8_t code = grid[row][kSpawnColumn];
+        if (code != 0 && code != 6) return {kSpawnX, static_cast<float>((row - 1) * kTileSize - 17)};
+    }
+    return {kSpawnX, kSpawnYWithoutFloor};
+}
 
 void GameState::loadStage(int index) {
     stageIndex = index;

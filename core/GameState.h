@@ -44,6 +44,10 @@ constexpr const char* kGameVersion = "v1.32";
 // s; how long each of the intro's eight scenes lasts (the loop and the drawing share it)
 inline constexpr float kIntroSceneSeconds[8] = {9.0f, 7.0f, 8.0f, 8.007f, 6.995f, 9.0f, 9.0f, 9.0f};
 
+// Where a stage puts the player (GameStage.cpp): above the first floor in
+// column 5 from row 10 down, lava not counting; y 2113 when there is none.
+Vec2 findSpawn(const TileGrid& grid);
+
 // The whole game in one object. Members are declared in the order the rest of
 // the code (and the drawing) expects; their behaviour lives in the file named
 // beside each group of methods below.

@@ -27,14 +27,9 @@ TEST(AudioCapture, SplashSoundIsHeardInTheGamesOutput) {
     testsupport::writeFile("data/music/level1_s1.mus", "# silent\n");
 
     // Once the game has started its splash sound, 2.5 s more of its output.
-    const fs::path capture = dir.path / "capture.raw";
     EXPECT_EQ(testsupport::runGameCapturingAudio(dir.path, 441000), 0);
-
-    std::ifstream in(capture, std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<int16_t> pcm(8 * 1024 * 1024);  // the first 95 s of sound at most
-    in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
-    pcm.resize(static_cast<size_t>(in.gcount()) / 2);
+    std::vector<int16_t> pcm;  // the first 95 s of sound at most
+    ASSERT_TRUE(testsupport::readCapture(dir.path, 8 * 1024 * 1024, pcm));
     ASSERT_GT(pcm.size(), 2u * 44100);
 
     // The log line that follows the splash sound's start.

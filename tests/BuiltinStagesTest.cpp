@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameState.h"
 #include "core/LevelRegistry.h"
 #include "tests/support/Reachability.h"
 
@@ -16,7 +17,7 @@ TEST(BuiltinStages, EveryShardAndTheExitCanBeReachedFromTheSpawn) {
     for (int stage = 0; stage < level->stageCount(); ++stage) {
         auto world = std::make_unique<reach::World>();
         world->grid = level->grids[static_cast<size_t>(stage)];
-        world->spawn = reach::spawnPoint(world->grid);
+        world->spawn = findSpawn(world->grid);
         ASSERT_LT(world->spawn.y, 2113.0f) << "no floor under the spawn";
 
         std::vector<reach::Target> targets;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Enemies.h"
+#include "core/GameState.h"
 #include "core/StageFile.h"
 #include "editor/StageWriter.h"
 #include "render/DecorationShapes.h"
@@ -60,7 +61,7 @@ uint8_t tileAt(const StageData& s, float x, float y) {
 reach::World worldOf(const StageData& s) {
     reach::World w;
     w.grid = s.tiles;
-    w.spawn = reach::spawnPoint(s.tiles);
+    w.spawn = findSpawn(s.tiles);
     w.lavaZones = s.lavaZones;
     return w;
 }

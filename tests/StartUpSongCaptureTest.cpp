@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,9 @@ TEST(StartUpSong, WholeGameCaptureIsLevel1S1) {
     fs::copy_file(DREVIN_SOURCE_DIR "/data/songs/level1_s1.mus", "data/music/level1_s1.mus");
 
     // About 5 s of the game's output once it is up.
-    const fs::path capture = dir.path / "capture.raw";
     EXPECT_EQ(testsupport::runGameCapturingAudio(dir.path, 882000), 0);
-
-    std::ifstream in(capture, std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<int16_t> captured(16 * 1024 * 1024);
-    in.read(reinterpret_cast<char*>(captured.data()), static_cast<std::streamsize>(captured.size() * 2));
-    captured.resize(static_cast<size_t>(in.gcount()) / 2);
+    std::vector<int16_t> captured;
+    ASSERT_TRUE(testsupport::readCapture(dir.path, 16 * 1024 * 1024, captured));
 
     // The song alone, rendered here in whole 512-frame blocks for about 2 s.
     Song song;
@@ -51,12 +45,8 @@ TEST(StartUpSong, WholeGameCaptureIsLevel1S1) {
     }
 
     // The device runs before the song starts: line the two up on their first sound.
-    auto firstSound = [](const std::vector<int16_t>& pcm) {
-        return static_cast<size_t>(std::find_if(pcm.begin(), pcm.end(), [](int16_t s) { return s != 0; }) -
-                                   pcm.begin());
-    };
-    const size_t lead = firstSound(expected);
-    const size_t start = firstSound(captured);
+    const size_t lead = testsupport::firstSound(expected);
+    const size_t start = testsupport::firstSound(captured);
     ASSERT_LT(lead, expected.size());
     ASSERT_LT(start, captured.size()) << "the capture is silent";
     ASSERT_GE(start, lead);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "audio/Mp3Decoder.h"
@@ -13,16 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-size_t firstSound(const std::vector<int16_t>& pcm, size_t from = 0) {
-    return static_cast<size_t>(
-        std::find_if(pcm.begin() + static_cast<std::ptrdiff_t>(from), pcm.end(), [](int16_t s) { return s != 0; }) -
-        pcm.begin());
-}
-
 // Where `piece` plays in `capture`, lined up on their first sounds from `from` on.
 size_t placeOf(const std::vector<int16_t>& capture, const std::vector<int16_t>& piece, size_t from) {
-    const size_t lead = firstSound(piece);
-    const size_t at = firstSound(capture, from);
+    const size_t lead = testsupport::firstSound(piece);
+    const size_t at = testsupport::firstSound(capture, from);
     return at >= lead ? at - lead : capture.size();
 }
 
@@ -43,11 +36,8 @@ TEST(StartUpMusic, SplashSoundThenTitleMusicAreHeard) {
     // About twice real time, 12 s of sound from the device's start: the
     // splash (4 s) and the title music that follows once the game notices.
     EXPECT_EQ(testsupport::runGameCapturingAudio(dir.path, 12 * 176400, 5), 0);
-    std::ifstream in(dir.path / "capture.raw", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<int16_t> captured(32 * 1024 * 1024);
-    in.read(reinterpret_cast<char*>(captured.data()), static_cast<std::streamsize>(captured.size() * 2));
-    captured.resize(static_cast<size_t>(in.gcount()) / 2);
+    std::vector<int16_t> captured;
+    ASSERT_TRUE(testsupport::readCapture(dir.path, 32 * 1024 * 1024, captured));
 
     const size_t splashAt = placeOf(captured, splash, 0);
     ASSERT_LE(splashAt + splash.size(), captured.size()) << "the capture holds the whole splash sound";

@@ -1,6 +1,8 @@
 #include "tests/support/GameCapture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace testsupport {
@@ -21,6 +23,20 @@ int runGameCapturingAudio(const std::filesystem::path& workDir, uint64_t bytesAf
         "for i in $(seq 200); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
         "kill -KILL $pid 2>/dev/null; wait $pid";
     return std::system(command.c_str());
+}
+
+bool readCapture(const std::filesystem::path& workDir, size_t maxSamples, std::vector<int16_t>& samples) {
+    std::ifstream in(workDir / "capture.raw", std::ios::binary);
+    if (!in) return false;
+    samples.resize(maxSamples);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    samples.resize(static_cast<size_t>(in.gcount()) / 2);
+    return true;
+}
+
+size_t firstSound(const std::vector<int16_t>& pcm, size_t from) {
+    const auto start = pcm.begin() + static_cast<std::ptrdiff_t>(std::min(from, pcm.size()));
+    return static_cast<size_t>(std::find_if(start, pcm.end(), [](int16_t s) { return s != 0; }) - pcm.begin());
 }
 
 }  // namespace testsupport

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,5 +16,13 @@ namespace testsupport {
 // fill the disk nor stall the suite. Returns the shell's exit status (0 when
 // the game quit cleanly).
 int runGameCapturingAudio(const std::filesystem::path& workDir, uint64_t bytesAfterStart, int delayMs = 0);
+
+// The first `maxSamples` samples at most of that capture (interleaved stereo,
+// 16-bit); false when there is no capture to read.
+bool readCapture(const std::filesystem::path& workDir, size_t maxSamples, std::vector<int16_t>& samples);
+
+// The index of the first sample from `from` on that is not 0, or pcm.size().
+// The device runs before the game makes a sound, so captures are lined up on it.
+size_t firstSound(const std::vector<int16_t>& pcm, size_t from = 0);
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "core/Collectibles.h"
 #include "core/Hazards.h"
 #include "core/TileMap.h"
 
@@ -285,16 +286,14 @@ long countdownSteps() {
 
 }  // namespace
 
-Rect shardBox(const ShardDef& s) { return {s.x - 2.5f, s.y - 3.0f, 5.0f, 6.0f}; }
+Rect shardBox(const ShardDef& s) {
+    Collectible shard;  // at rest, without its bob
+    shard.x = s.x;
+    shard.y = s.y;
+    return Collectibles::pickupBox(shard);
+}
 
 Rect portalBox(Vec2 c) { return {c.x - 8.0f, c.y - 10.0f, 16.0f, 20.0f}; }
-
-Vec2 spawnPoint(const TileGrid& grid) {
-    for (int row = 10; row <= kStageRows - 2; ++row)
-        if (grid[row][5] != kTileAir && grid[row][5] != kTileLava)
-            return {50.0f, static_cast<float>((row - 1) * kTileSize - 17)};
-    return {50.0f, 2113.0f};
-}
 
 bool exitTileCentre(const TileGrid& grid, Vec2& centre) {
     for (int r = 0; r < kStageRows; ++r)

@@ -30,7 +30,7 @@ struct Target {
 
 struct World {
     TileGrid grid{};
-    Vec2 spawn;
+    Vec2 spawn;  // the game's findSpawn of the grid
     // Modelled as the game moves them when not empty; they carry the player.
     std::vector<MovingPlatformDef> platforms;
     // Their floods end a path where and when they have flowed.
@@ -47,8 +47,6 @@ struct Result {
 Rect shardBox(const ShardDef& shard);
 // The exit portal's entry box around its centre.
 Rect portalBox(Vec2 centre);
-// Where the game puts the player in a stage (the first floor under column 5).
-Vec2 spawnPoint(const TileGrid& grid);
 // The centre of the exit portal of a stage read from a file: its first exit tile.
 bool exitTileCentre(const TileGrid& grid, Vec2& centre);
 
