@@ -1,7 +1,6 @@
 #include "editor/UiKit.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "editor/LevelEditor.h"
 
@@ -67,16 +66,7 @@ void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t
     // from a file may be megabytes long. One call for the whole text: the
     // editor draws hundreds of labels a frame.
     const GlyphSpan span = visibleGlyphs(text.size(), x, 6 * scale, 5 * scale, drawSurfaceWidth(r));
-    std::vector<SDL_Rect> cells;
-    int px = static_cast<int>(x + static_cast<long long>(span.first) * 6 * scale);
-    for (size_t i = span.first; i < span.last; ++i) {
-        const Glyph g = editorGlyph(text[i]);
-        for (int c = 0; c < 5; ++c)
-            for (int row = 0; row < 7; ++row)
-                if (g[c] & (1 << row)) cells.push_back({px + c * scale, y + row * scale, scale, scale});
-        px += 6 * scale;
-    }
-    if (!cells.empty()) SDL_RenderFillRects(r, cells.data(), static_cast<int>(cells.size()));
+    fillGlyphCells(r, text, span, x, y, scale, editorGlyph);
 }
 
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title) {

@@ -71,14 +71,13 @@ void Renderer::renderText(const std::string& text, int x, int y, uint32_t colour
     warnUnknownChars(text, span);
     if (span.first == span.last) return;
     setDrawColor(colour);
-    // Within the span the pen stays on or near the surface, so it fits an int.
-    const int penStart = static_cast<int>(x + static_cast<long long>(span.first) * advance);
 
     if (scale == 0) {
         // Half size: every other column and row of the glyph as single dots.
         static std::vector<SDL_Point> points;
         points.clear();
-        int px = penStart;
+        // Within the span the pen stays on or near the surface, so it fits an int.
+        int px = static_cast<int>(x + static_cast<long long>(span.first) * advance);
         for (size_t i = span.first; i < span.last; ++i) {
             const Glyph g = getGlyph(text[i]);
             for (int col = 0; col < 5; col += 2)
@@ -90,13 +89,19 @@ void Renderer::renderText(const std::string& text, int x, int y, uint32_t colour
         return;
     }
 
-    // All lit pixels of the string in one call: the same pixels as one fill
+    fillGlyphCells(renderer, text, span, x, y, scale, getGlyph);
+}
+
+void fillGlyphCells(SDL_Renderer* renderer, const std::string& text, GlyphSpan span, int x, int y, int scale,
+                    Glyph (*glyphOf)(char)) {
+    // All lit pixels of the span in one call: the same pixels as one fill
     // per pixel, at a fraction of the calls.
     static std::vector<SDL_Rect> cells;
     cells.clear();
-    int px = penStart;
+    // Within the span the pen stays on or near the surface, so it fits an int.
+    int px = static_cast<int>(x + static_cast<long long>(span.first) * 6 * scale);
     for (size_t i = span.first; i < span.last; ++i) {
-        const Glyph g = getGlyph(text[i]);
+        const Glyph g = glyphOf(text[i]);
         for (int col = 0; col < 5; ++col)
             for (int row = 0; row < 7; ++row)
                 if (g[static_cast<size_t>(col)] & (1u << row))

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct SDL_Renderer;
 
@@ -38,3 +39,11 @@ GlyphSpan visibleGlyphs(size_t length, int x, int advance, int glyphWidth, int s
 // How many px wide, in drawing coordinates, the renderer's current target
 // is: the logical width, or the target's (or window's) pixels over the scale.
 int drawSurfaceWidth(SDL_Renderer* renderer);
+
+// Fills, in the renderer's draw colour and blend mode, the lit pixels of the
+// characters [span.first, span.last) of `text` as scale x scale cells
+// (scale >= 1), the pen of character 0 at x and moving 6*scale px a
+// character; `glyphOf` gives each character's glyph. One call for the whole
+// span.
+void fillGlyphCells(SDL_Renderer* renderer, const std::string& text, GlyphSpan span, int x, int y, int scale,
+                    Glyph (*glyphOf)(char));

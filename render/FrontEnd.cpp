@@ -60,15 +60,15 @@ void GameState::renderTitleScreen() {
 
 void GameState::renderMainMenu() {
     renderTitleScreen();
-    // Read afresh every frame, so a save written meanwhile shows at once.
+    // Read afresh every frame, so a save written meanwhile shows at once. A
+    // missing or unreadable file reads as no record, quietly, so the read
+    // alone answers whether there is a save.
     std::string continueRow = "CONTINUE  (no save)";
-    if (saveExists()) {
-        const SaveData record = loadSave(false);
-        if (record.valid) {
-            char text[48];
-            std::snprintf(text, sizeof text, "CONTINUE  (%d:%d)", record.highestLevel, record.highestStage + 1);
-            continueRow = text;
-        }
+    const SaveData record = loadSave(false);
+    if (record.valid) {
+        char text[48];
+        std::snprintf(text, sizeof text, "CONTINUE  (%d:%d)", record.highestLevel, record.highestStage + 1);
+        continueRow = text;
     }
     drawMenuBox("MAIN MENU", {"NEW GAME", continueRow, "SETTINGS", "LEVEL EDITOR", "QUIT"}, menuSelection, 60, 45,
                 220);

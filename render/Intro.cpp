@@ -36,7 +36,7 @@ int walkFrame(float T, float rate) { return truncInt(T * rate) % 2 == 1 ? kSprit
 
 // Each scene returns whether its caption goes over it.
 bool sceneStation(const Shot& s) {
-    drawIntroStreetBackdrop(s.r, kW, kH, s.p * 120.0f, 1.0f);
+    drawIntroStreetBackdrop(s.renderer, kW, kH, s.p * 120.0f, 1.0f);
     const int ox = truncInt(-s.p * 70.0f);
     drawIntroStationFront(s.renderer, ox);
     const int slot = walkFrame(s.T, 6.0f);
@@ -55,14 +55,14 @@ bool sceneStation(const Shot& s) {
 
 bool sceneFlicker(const Shot& s) {
     const float f = std::max(std::sin(s.T * 7.3f) * std::sin(s.T * 22.0f), 0.0f) * 0.6f + 0.4f;
-    drawIntroStreetBackdrop(s.r, kW, kH, 120.0f, f);
+    drawIntroStreetBackdrop(s.renderer, kW, kH, 120.0f, f);
     s.hero((s.p - 0.229f) / 0.3f > 0.5f ? kSpriteHeroStandLeft : kSpriteHeroStand, 190, 108);
     if (f < 0.3f) fillBlended(s.r, 0, 0, kW, kH, 34, 0, 0, truncInt((0.3f - f) / 0.3f * 40.0f));
     return true;
 }
 
 bool sceneShadow(const Shot& s) {
-    drawIntroStreetBackdrop(s.r, kW, kH, 120.0f, std::sin(s.T * 4.0f) * 0.2f + 0.8f);
+    drawIntroStreetBackdrop(s.renderer, kW, kH, 120.0f, std::sin(s.T * 4.0f) * 0.2f + 0.8f);
     // He keeps glancing back over his shoulder.
     const float g = std::fmod(s.p * 1.6f, 1.0f);
     const bool back = (g > 0.25f && g < 0.55f) || g > 0.8f;
@@ -75,7 +75,7 @@ bool sceneShadow(const Shot& s) {
 
 bool sceneRift(const Shot& s) {
     const int dx = s.dx, dy = s.dy;
-    drawIntroStreetBackdrop(s.r, kW, kH, 120.0f + static_cast<float>(dx), 0.6f);
+    drawIntroStreetBackdrop(s.renderer, kW, kH, 120.0f + static_cast<float>(dx), 0.6f);
     const float radius = std::min(s.p * 80.0f, 32.0f);
     if (radius > 1.0f) drawIntroRift(s.r, 195 + 2 * dx, 144 + 2 * dy, radius, s.T * 5.0f);
     int slot = kSpriteHeroStand;
@@ -91,7 +91,7 @@ bool sceneRift(const Shot& s) {
 }
 
 bool sceneTaken(const Shot& s) {
-    drawIntroStreetBackdrop(s.r, kW, kH, 120.0f, 0.5f);
+    drawIntroStreetBackdrop(s.renderer, kW, kH, 120.0f, 0.5f);
     const int slot = truncInt(s.T * 5.0f) % 2 == 1 ? kSpriteHeroStand : kSpriteHeroJump;
     const int y = 108 + truncInt(std::min(s.p / 0.643f, 1.0f) * 42.0f);
     drawIntroSpriteSinking(s.r, s.sprite(slot), 185, y, 144, false);

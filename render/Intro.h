@@ -100,7 +100,7 @@ void drawIntroCellBars(SDL_Renderer* r, int w, int h, float clock);
 
 // The rainy street; `scroll` pans the houses, lamps and car, `flicker` 0..1
 // is the middle lamp's brightness.
-void drawIntroStreetBackdrop(SDL_Renderer* r, int w, int h, float scroll, float flicker);
+void drawIntroStreetBackdrop(Renderer& renderer, int w, int h, float scroll, float flicker);
 // The station KEL leaves in the first scene, its right edge at ox + 100.
 void drawIntroStationFront(Renderer& renderer, int ox);
 void drawIntroHellBackdrop(SDL_Renderer* r, int w, int h, float clock);

@@ -69,15 +69,8 @@ void drawHouse(SDL_Renderer* r, const House& house, int x, int ground) {
     fillRect(r, x + 22, ground - 15, 8, 15);
 }
 
-// A filled disc, one line per row.
-void fillDisc(SDL_Renderer* r, int cx, int cy, int radius) {
-    for (int dy = -radius; dy <= radius; ++dy) {
-        const int half = truncInt(std::sqrt(static_cast<float>(radius * radius - dy * dy)));
-        drawHLine(r, cx - half, cy + dy, cx + half);
-    }
-}
-
-void drawLamp(SDL_Renderer* r, int x, int h, int ground, float brightness) {
+void drawLamp(Renderer& renderer, int x, int h, int ground, float brightness) {
+    SDL_Renderer* r = renderer.renderer;
     const int top = h - 100;
     setColor(r, 68, 68, 85);
     fillRect(r, x - 1, top, 3, ground - top);
@@ -98,10 +91,9 @@ void drawLamp(SDL_Renderer* r, int x, int h, int ground, float brightness) {
 
     setBlend(r, true);
     // The halo: soft rings stacking up to a bright core.
-    for (int ring = 0; ring < 5; ++ring) {
-        setColor(r, 255, 240, 180, truncInt(static_cast<float>(9 + 2 * ring) * b));
-        fillDisc(r, cx, cy, 16 - 3 * ring);
-    }
+    for (int ring = 0; ring < 5; ++ring)
+        renderer.fillCircle(cx, cy, 16 - 3 * ring,
+                            packColor(255, 240, 180, byteOf(truncInt(static_cast<float>(9 + 2 * ring) * b))));
     // The cone down to the pavement, widening as it falls, and its pool of light.
     const int coneTop = cy + 1;
     setColor(r, 255, 255, 204, truncInt(14.0f * b));
@@ -178,7 +170,8 @@ void drawTorch(SDL_Renderer* r, int x, int y, float clock) {
 
 }  // namespace
 
-void drawIntroStreetBackdrop(SDL_Renderer* r, int w, int h, float scroll, float flicker) {
+void drawIntroStreetBackdrop(Renderer& renderer, int w, int h, float scroll, float flicker) {
+    SDL_Renderer* r = renderer.renderer;
     const int ground = h - 36;
     fillVerticalGradient(r, 0, 0, w, ground, {8, 8, 24}, {2, 2, 8});
 
@@ -196,7 +189,8 @@ void drawIntroStreetBackdrop(SDL_Renderer* r, int w, int h, float scroll, float 
     const int lampShift = truncInt(scroll * 0.7f);
     for (int i = 0; i < 3; ++i) {
         const float brightness = i == 1 ? flicker : 1.0f;
-        drawWrapped(wrapX(kLampX[i] - lampShift, w), 24, w, [&](int x) { drawLamp(r, x, h, ground, brightness); });
+        drawWrapped(wrapX(kLampX[i] - lampShift, w), 24, w,
+                    [&](int x) { drawLamp(renderer, x, h, ground, brightness); });
     }
 
     const int carX = wrapX(truncInt(200.0f - scroll * 0.8f), w);
@@ -236,10 +230,8 @@ void drawIntroStationFront(Renderer& renderer, int ox) {
         drawVLine(r, wx + 5, 68, 89);
         drawHLine(r, wx, 79, wx + 9);
     }
-    setColor(r, 58, 50, 64);
-    fillDisc(r, ox + 50, 80, 7);
-    setColor(r, 214, 206, 180);
-    fillDisc(r, ox + 50, 80, 5);
+    renderer.fillCircle(ox + 50, 80, 7, packColor(58, 50, 64));
+    renderer.fillCircle(ox + 50, 80, 5, packColor(214, 206, 180));
     setColor(r, 30, 24, 32);
     drawVLine(r, ox + 50, 76, 80);
     drawHLine(r, ox + 50, 80, ox + 53);

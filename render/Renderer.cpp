@@ -99,11 +99,15 @@ void Renderer::render(const FrameState& frame) {
     clock += 1.0f / 60.0f;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    drawBackground(frame);
-    // The stage's themed background and its back-layer decorations go over the
-    // sky and under everything else, so both reach the screen. The theme
-    // covers the whole sky, so the demon's darkening of it comes after.
-    if (frame.game) frame.game->renderBackground();
+    // The stage's themed background starts with a clear of its own and covers
+    // the whole view, so the renderer's sky would only be drawn to be wiped:
+    // it stands in only when there is no stage. The theme and the back-layer
+    // decorations lie under everything else, and the demon's darkening goes
+    // over whichever backdrop is drawn.
+    if (frame.game)
+        frame.game->renderBackground();
+    else
+        drawBackground(frame);
     drawSkyVeil(frame);
     if (frame.game) frame.game->renderDecorations(1);
     drawDemon(frame);

@@ -38,8 +38,8 @@ void GameState::renderWorldFrame(float fade) {
     frame.paused = mode == PAUSED ? 1 : 0;
     frame.captured = mode == DIED ? 1 : 0;
 
-    // The renderer clears, draws its sky, then the stage's themed background
-    // and back-layer decorations, and everything up to the fade.
+    // The renderer clears, draws the stage's themed background and back-layer
+    // decorations, and everything up to the fade.
     renderer.render(frame);
     renderMovingPlatforms();
     renderDecorations(0);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/GameState.h"
+#include "tests/LogCapture.h"
 #include "tests/RenderTarget.h"
 #include "tests/support/Headless.h"
 
@@ -62,20 +64,29 @@ TEST_F(FrontEnd, SelectedRowHasTheCursorAndBrightText) {
     EXPECT_NE(target.at(70, 74), rgb(255, 255, 102));
 }
 
-TEST_F(FrontEnd, ContinueRowWithoutASaveSaysNoSave) {
-    testsupport::TempWorkDir dir;
-    game.clock = kPromptOff;
-    game.renderMainMenu();
-    target.read();
-    std::vector<uint32_t> menu = target.pixels;
+TEST_F(FrontEnd, ContinueRowWithoutAUsableSaveSaysNoSaveQuietly) {
+    // No file, a folder where the file would be, and a file that is no save.
+    // The menu reads the save every frame, so none of them may reach the log.
+    enum class Save { Missing, Folder, NotASave };
+    for (Save save : {Save::Missing, Save::Folder, Save::NotASave}) {
+        testsupport::TempWorkDir dir;
+        if (save == Save::Folder) std::filesystem::create_directory("duvezu_rede.riv");
+        if (save == Save::NotASave) testsupport::writeFile("duvezu_rede.riv", "HIGHEST_LEVEL 3\n");
+        testsupport::LogCapture log;
+        game.clock = kPromptOff;
+        game.renderMainMenu();
+        target.read();
+        std::vector<uint32_t> menu = target.pixels;
+        EXPECT_TRUE(log.lines.empty()) << static_cast<int>(save);
 
-    // The same screen drawn by hand from its parts.
-    game.renderTitleScreen();
-    game.drawMenuBox("MAIN MENU", {"NEW GAME", "CONTINUE  (no save)", "SETTINGS", "LEVEL EDITOR", "QUIT"}, 0, 60, 45,
-                     220);
-    game.renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
-    target.read();
-    EXPECT_EQ(menu, target.pixels);
+        // The same screen drawn by hand from its parts.
+        game.renderTitleScreen();
+        game.drawMenuBox("MAIN MENU", {"NEW GAME", "CONTINUE  (no save)", "SETTINGS", "LEVEL EDITOR", "QUIT"}, 0, 60,
+                         45, 220);
+        game.renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
+        target.read();
+        EXPECT_EQ(menu, target.pixels) << static_cast<int>(save);
+    }
 }
 
 TEST_F(FrontEnd, ContinueRowShowsTheSavesHighestLevelAndStage) {
