@@ -6,6 +6,7 @@
 #include "audio/MusicFiles.h"
 #include "core/DataDir.h"
 #include "editor/LevelEditor.h"
+#include "editor/Scrollbar.h"
 
 // Every event of the editor's loop comes here, in a fixed order: the mouse
 // position, the scrollbars' thumbs (before any dialog or menu), the context
@@ -36,31 +37,14 @@ constexpr int kTopTabWidth = 88;   // px
 constexpr int kArrowStepTiles = 5;
 constexpr int kWheelStep = 18;     // px per notch
 
-// Scrollbars, px: the tracks (the map's width and height less the other
-// bar), a page, and the thumb's least length.
+// Scrollbars, px: the bars (the map's width and height less the other
+// bar) and a page; the thumbs lie as Scrollbar.h places them.
 constexpr int kHBarTop = 686, kHBarBottom = 699, kHBarLeft = MAP_X, kHBarRight = 1023;
 constexpr int kVBarLeft = 1024, kVBarRight = 1037, kVBarTop = MAP_Y, kVBarBottom = 685;
 constexpr int kHPage = 612, kVPage = 487;
-constexpr int kMinThumb = 24;
 
 // The palette column, px.
 constexpr int kPaletteTabW = 73;
-
-// A scrollbar's geometry for a map `content` px long in a `track` px track.
-struct Scrollbar {
-    int thumb = 0;   // length
-    int max = 0;     // the greatest scroll the bar gives
-    int offset = 0;  // of the thumb along the track
-};
-
-Scrollbar scrollbar(int content, int track, int scroll) {
-    content = std::max(1, content);
-    Scrollbar b;
-    b.thumb = std::max(kMinThumb, track * track / content);
-    b.max = std::max(1, content - track);
-    b.offset = std::min(b.max, scroll) * (track - b.thumb) / b.max;
-    return b;
-}
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
