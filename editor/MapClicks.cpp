@@ -18,8 +18,6 @@ constexpr int kMoveGrabScroll = 8;
 constexpr int kMoveGrabShard = 7;
 constexpr int kMoveGrabDecoration = 8;
 constexpr int kEndpointHandle = 6;
-constexpr int kBarReachY = 6;    // |dy| below this is on a platform's bar
-constexpr int kBarSpareX = 4;    // beyond the bar's half-width
 constexpr int kScrollReachX = 8, kScrollReachY = 12;  // |d| below these
 constexpr int kShardMenu = 6;
 constexpr int kEnemyPick = 10;
@@ -156,7 +154,7 @@ void LevelEditor::onMapPress(int x, int y, int button) {
 
     for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
         const PlatformMarks m = platformMarks(v, stage.movingPlatforms[i]);
-        const bool onBar = nearAxes(m.mid, x, y, m.hw + kBarSpareX, kBarReachY);
+        const bool onBar = onPlatformBar(m, x, y);  // as the overlay hovers it
         if (left) {
             const int end = within(m.a, x, y, kEndpointHandle) ? 1 : within(m.b, x, y, kEndpointHandle) ? 2 : 0;
             if (end != 0) {
@@ -197,9 +195,10 @@ void LevelEditor::onMapPress(int x, int y, int button) {
                 return;
             }
     }
+    const SDL_Point at{x, y};
     for (int i = 0; i < static_cast<int>(stage.demonTriggers.size()); ++i) {
         const SDL_Rect zone = triggerZone(v, stage.demonTriggers[i]);
-        if (x >= zone.x && x < zone.x + zone.w && y >= zone.y && y < zone.y + zone.h) {
+        if (SDL_PointInRect(&at, &zone)) {
             openTriggerEditor(i);
             return;
         }

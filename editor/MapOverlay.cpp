@@ -24,8 +24,6 @@ bool shardShown(int sx, int sy) { return sx >= -8 && sx < 825 && sy >= -8 && sy 
 bool scrollShown(int sx, int sy) { return sx >= -16 && sx < 833 && sy >= -20 && sy < 671; }
 bool enemyShown(int sx, int sy) { return sx >= -20 && sx < 837 && sy >= -20 && sy < 671; }
 
-bool inRect(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
-
 std::string formatted(const char* format, double value, const char* tail) {
     char text[64];
     std::snprintf(text, sizeof text, format, value, tail);
@@ -58,6 +56,7 @@ void LevelEditor::drawMapObjects() {
     const MapProjection v{zoom, scrollX, scrollY};
     const int z = zoom;
     const bool inMap = isInMapArea(mouseX, mouseY);
+    const SDL_Point mouse{mouseX, mouseY};
     setClip(MAP_X, MAP_Y, MAP_W_PX, MAP_H_PX);
 
     // Shards: a diamond with its id.
@@ -144,7 +143,7 @@ void LevelEditor::drawMapObjects() {
         const DemonTrigger& t = stage.demonTriggers[i];
         const SDL_Rect zone = triggerZone(v, t);
         if (!(zone.x + zone.w > MAP_X - 1 && zone.x < 1039)) continue;
-        const bool hovered = inMap && inRect(zone, mouseX, mouseY);
+        const bool hovered = inMap && SDL_PointInRect(&mouse, &zone);
         const int g = t.mode == 1 ? 136 : 34;
         uiFillRect(renderer, zone.x, zone.y, zone.w, zone.h, packColor(255, g, 34, hovered ? 50 : 25));
         std::vector<SDL_Point> dots;
