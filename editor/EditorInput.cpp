@@ -46,6 +46,15 @@ constexpr int kHPage = 612, kVPage = 487;
 // The palette column, px.
 constexpr int kPaletteTabW = 73;
 
+// A category tab's click, in the top bar or the palette column: the list
+// starts again at its first row, and move mode ends.
+void showCategory(LevelEditor& ed, int category) {
+    ed.category = category;
+    ed.paletteIndex = 0;
+    ed.paletteScroll = 0;
+    ed.setMoveMode(false);
+}
+
 bool fileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -119,10 +128,7 @@ void LevelEditor::doToolbarAction(int id) {
 void LevelEditor::onTopBarClick(int x, int y) {
     if (x < kToolbarLeft) {
         const int tab = std::min(x / kTopTabWidth, 4);
-        category = tab;
-        paletteIndex = 0;
-        paletteScroll = 0;
-        setMoveMode(false);
+        showCategory(*this, tab);
         logUX("Category tab: " + std::to_string(tab));
         return;
     }
@@ -185,10 +191,7 @@ void LevelEditor::playOrStopMusic() {
 void LevelEditor::onPaletteClick(int x, int y) {
     if (y < 50 || (y >= 90 && y < PALETTE_LIST_Y)) return;
     if (y < 90) {
-        category = y < 70 ? std::min(2, x / kPaletteTabW) : (x < 110 ? 3 : 4);
-        paletteIndex = 0;
-        paletteScroll = 0;
-        setMoveMode(false);
+        showCategory(*this, y < 70 ? std::min(2, x / kPaletteTabW) : (x < 110 ? 3 : 4));
         return;
     }
     // The MOVE ITEM button lies over the list's last strip and answers first.
