@@ -7,6 +7,7 @@
 #include "core/DataDir.h"
 #include "editor/LevelEditor.h"
 #include "editor/Scrollbar.h"
+#include "editor/SidePanels.h"
 
 // Every event of the editor's loop comes here, in a fixed order: the mouse
 // position, the scrollbars' thumbs (before any dialog or menu), the context
@@ -418,7 +419,6 @@ void LevelEditor::onWheel(int notches) {
     } else if (mouseX < PALETTE_W && mouseY >= PALETTE_LIST_Y && mouseY < STATUS_Y) {
         // The list stops where its last row shows whole above MOVE ITEM.
         const int rows = static_cast<int>(buildPalette(category).size());
-        const int last = std::max(0, PALETTE_ROW_H * rows - PALETTE_LIST_SHOWN);
-        paletteScroll = std::clamp(paletteScroll - kWheelStep * notches, 0, last);
+        paletteScroll = std::clamp(paletteScroll - kWheelStep * notches, 0, paletteScrollMax(rows));
     }
 }
