@@ -32,6 +32,14 @@ bool nearAxes(SDL_Point c, int x, int y, int reachX, int reachY) {
     return std::abs(x - c.x) < reachX && std::abs(y - c.y) < reachY;
 }
 
+// Ends every drag quietly; finishDrags reports before it calls this.
+void dropDrags(LevelEditor& ed) {
+    ed.endpointDrag = ed.scrollDrag = ed.shardDrag = ed.decoDrag = false;
+    ed.endpointDragIndex = ed.scrollDragIndex = ed.shardDragIndex = ed.decoDragIndex = -1;
+    ed.endpointDragWhich = 0;
+    ed.dragMoved = false;
+}
+
 }  // namespace
 
 void LevelEditor::setMoveMode(bool on) {
@@ -326,10 +334,7 @@ void LevelEditor::finishDrags() {
         dirty = true;
         setStatus("Decoration moved", true);
     }
-    endpointDrag = scrollDrag = shardDrag = decoDrag = false;
-    endpointDragIndex = scrollDragIndex = shardDragIndex = decoDragIndex = -1;
-    endpointDragWhich = 0;
-    dragMoved = false;
+    dropDrags(*this);
 }
 
 SDL_Point LevelEditor::contextMenuOrigin() const {
@@ -421,10 +426,7 @@ bool LevelEditor::deleteHovered() {
 void LevelEditor::onStageListsChanged() {
     // Drags and hover results index the stage's lists: none may outlive a
     // change to them. Drags end quietly; the next frame finds the hover anew.
-    endpointDrag = scrollDrag = shardDrag = decoDrag = false;
-    endpointDragIndex = scrollDragIndex = shardDragIndex = decoDragIndex = -1;
-    endpointDragWhich = 0;
-    dragMoved = false;
+    dropDrags(*this);
     hoveredShard = hoveredScroll = hoveredPlatform = -1;
     if (menuOpen) {
         menuOpen = false;
