@@ -131,32 +131,27 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         dragMoved = false;
         beginStroke();
     };
+    // The first object of `list` whose point lies within `reach` px of the
+    // press on both axes, or -1.
+    auto firstWithin = [&](const auto& list, int reach) {
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (within(v.screen(list[i].x, list[i].y), x, y, reach)) return i;
+        return -1;
+    };
+    // Starts the drag of object i of `list`, held where the press took it.
+    auto drag = [&](const auto& list, int i, bool& dragging, int32_t& dragIndex) {
+        grab(v.screen(list[i].x, list[i].y));
+        dragging = true;
+        dragIndex = i;
+    };
 
     if (moveMode && left) {
-        for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
-            const SDL_Point c = v.screen(stage.scrolls[i].x, stage.scrolls[i].y);
-            if (!within(c, x, y, kMoveGrabScroll)) continue;
-            grab(c);
-            scrollDrag = true;
-            scrollDragIndex = i;
-            return;
-        }
-        for (int i = 0; i < static_cast<int>(stage.shards.size()); ++i) {
-            const SDL_Point c = v.screen(stage.shards[i].x, stage.shards[i].y);
-            if (!within(c, x, y, kMoveGrabShard)) continue;
-            grab(c);
-            shardDrag = true;
-            shardDragIndex = i;
-            return;
-        }
-        for (int i = 0; i < static_cast<int>(stage.decorations.size()); ++i) {
-            const SDL_Point c = v.screen(stage.decorations[i].x, stage.decorations[i].y);
-            if (!within(c, x, y, kMoveGrabDecoration)) continue;
-            grab(c);
-            decoDrag = true;
-            decoDragIndex = i;
-            return;
-        }
+        if (const int i = firstWithin(stage.scrolls, kMoveGrabScroll); i >= 0)
+            drag(stage.scrolls, i, scrollDrag, scrollDragIndex);
+        else if (const int j = firstWithin(stage.shards, kMoveGrabShard); j >= 0)
+            drag(stage.shards, j, shardDrag, shardDragIndex);
+        else if (const int k = firstWithin(stage.decorations, kMoveGrabDecoration); k >= 0)
+            drag(stage.decorations, k, decoDrag, decoDragIndex);
         return;
     }
 
@@ -184,24 +179,18 @@ void LevelEditor::onMapPress(int x, int y, int button) {
 
     if (left || right) {
         for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
-            const SDL_Point c = v.screen(stage.scrolls[i].x, stage.scrolls[i].y);
-            if (!nearAxes(c, x, y, kScrollReachX, kScrollReachY)) continue;
-            if (right) {
+            if (!nearAxes(v.screen(stage.scrolls[i].x, stage.scrolls[i].y), x, y, kScrollReachX, kScrollReachY))
+                continue;
+            if (right)
                 openContextMenu(MENU_SCROLL, i);
-            } else {
-                grab(c);
-                scrollDrag = true;
-                scrollDragIndex = i;
-            }
+            else
+                drag(stage.scrolls, i, scrollDrag, scrollDragIndex);
             return;
         }
     }
-    if (right) {
-        for (int i = 0; i < static_cast<int>(stage.shards.size()); ++i)
-            if (within(v.screen(stage.shards[i].x, stage.shards[i].y), x, y, kShardMenu)) {
-                openContextMenu(MENU_SHARD, i);
-                return;
-            }
+    if (const int i = right ? firstWithin(stage.shards, kShardMenu) : -1; i >= 0) {
+        openContextMenu(MENU_SHARD, i);
+        return;
     }
     const SDL_Point at{x, y};
     for (int i = 0; i < static_cast<int>(stage.demonTriggers.size()); ++i) {
@@ -211,23 +200,17 @@ void LevelEditor::onMapPress(int x, int y, int button) {
             return;
         }
     }
-    for (int i = 0; i < static_cast<int>(stage.enemies.size()); ++i)
-        if (within(v.screen(stage.enemies[i].x, stage.enemies[i].y), x, y, kEnemyPick)) {
-            openEnemyEditor(i);
-            return;
-        }
-    if (right) {
-        for (int i = 0; i < static_cast<int>(stage.decorations.size()); ++i)
-            if (within(v.screen(stage.decorations[i].x, stage.decorations[i].y), x, y, kDecorationMenu)) {
-                openContextMenu(MENU_DECORATION, i);
-                return;
-            }
+    if (const int i = firstWithin(stage.enemies, kEnemyPick); i >= 0) {
+        openEnemyEditor(i);
+        return;
+    }
+    if (const int i = right ? firstWithin(stage.decorations, kDecorationMenu) : -1; i >= 0) {
+        openContextMenu(MENU_DECORATION, i);
+        return;
     }
     const bool middle = button == SDL_BUTTON_MIDDLE;
     if ((left || middle) && validIndex(stage.scrolls, hoveredScroll)) {
-        grab(v.screen(stage.scrolls[hoveredScroll].x, stage.scrolls[hoveredScroll].y));
-        scrollDrag = true;
-        scrollDragIndex = hoveredScroll;
+        drag(stage.scrolls, hoveredScroll, scrollDrag, scrollDragIndex);
         return;
     }
 
