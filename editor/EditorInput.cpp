@@ -6,6 +6,8 @@
 #include "audio/MusicFiles.h"
 #include "core/DataDir.h"
 #include "editor/LevelEditor.h"
+#include "editor/Scrollbar.h"
+#include "editor/SidePanels.h"
 
 // Every event of the editor's loop comes here, in a fixed order: the mouse
 // position, the scrollbars' thumbs (before any dialog or menu), the context
@@ -36,30 +38,22 @@ constexpr int kTopTabWidth = 88;   // px
 constexpr int kArrowStepTiles = 5;
 constexpr int kWheelStep = 18;     // px per notch
 
-// Scrollbars, px: the tracks (the map's width and height less the other
-// bar), a page, and the thumb's least length.
+// Scrollbars, px: the bars (the map's width and height less the other
+// bar) and a page; the thumbs lie as Scrollbar.h places them.
 constexpr int kHBarTop = 686, kHBarBottom = 699, kHBarLeft = MAP_X, kHBarRight = 1023;
 constexpr int kVBarLeft = 1024, kVBarRight = 1037, kVBarTop = MAP_Y, kVBarBottom = 685;
 constexpr int kHPage = 612, kVPage = 487;
-constexpr int kMinThumb = 24;
 
 // The palette column, px.
 constexpr int kPaletteTabW = 73;
 
-// A scrollbar's geometry for a map `content` px long in a `track` px track.
-struct Scrollbar {
-    int thumb = 0;   // length
-    int max = 0;     // the greatest scroll the bar gives
-    int offset = 0;  // of the thumb along the track
-};
-
-Scrollbar scrollbar(int content, int track, int scroll) {
-    content = std::max(1, content);
-    Scrollbar b;
-    b.thumb = std::max(kMinThumb, track * track / content);
-    b.max = std::max(1, content - track);
-    b.offset = std::min(b.max, scroll) * (track - b.thumb) / b.max;
-    return b;
+// A category tab's click, in the top bar or the palette column: the list
+// starts again at its first row, and move mode ends.
+void showCategory(LevelEditor& ed, int category) {
+    ed.category = category;
+    ed.paletteIndex = 0;
+    ed.paletteScroll = 0;
+    ed.setMoveMode(false);
 }
 
 bool fileExists(const std::string& path) {
@@ -135,10 +129,7 @@ void LevelEditor::doToolbarAction(int id) {
 void LevelEditor::onTopBarClick(int x, int y) {
     if (x < kToolbarLeft) {
         const int tab = std::min(x / kTopTabWidth, 4);
-        category = tab;
-        paletteIndex = 0;
-        paletteScroll = 0;
-        setMoveMode(false);
+        showCategory(*this, tab);
         logUX("Category tab: " + std::to_string(tab));
         return;
     }
@@ -201,10 +192,7 @@ void LevelEditor::playOrStopMusic() {
 void LevelEditor::onPaletteClick(int x, int y) {
     if (y < 50 || (y >= 90 && y < PALETTE_LIST_Y)) return;
     if (y < 90) {
-        category = y < 70 ? std::min(2, x / kPaletteTabW) : (x < 110 ? 3 : 4);
-        paletteIndex = 0;
-        paletteScroll = 0;
-        setMoveMode(false);
+        showCategory(*this, y < 70 ? std::min(2, x / kPaletteTabW) : (x < 110 ? 3 : 4));
         return;
     }
     // The MOVE ITEM button lies over the list's last strip and answers first.
@@ -431,7 +419,6 @@ void LevelEditor::onWheel(int notches) {
     } else if (mouseX < PALETTE_W && mouseY >= PALETTE_LIST_Y && mouseY < STATUS_Y) {
         // The list stops where its last row shows whole above MOVE ITEM.
         const int rows = static_cast<int>(buildPalette(category).size());
-        const int last = std::max(0, PALETTE_ROW_H * rows - PALETTE_LIST_SHOWN);
-        paletteScroll = std::clamp(paletteScroll - kWheelStep * notches, 0, last);
+        paletteScroll = std::clamp(paletteScroll - kWheelStep * notches, 0, paletteScrollMax(rows));
     }
 }

@@ -18,8 +18,6 @@ constexpr int kMoveGrabScroll = 8;
 constexpr int kMoveGrabShard = 7;
 constexpr int kMoveGrabDecoration = 8;
 constexpr int kEndpointHandle = 6;
-constexpr int kBarReachY = 6;    // |dy| below this is on a platform's bar
-constexpr int kBarSpareX = 4;    // beyond the bar's half-width
 constexpr int kScrollReachX = 8, kScrollReachY = 12;  // |d| below these
 constexpr int kShardMenu = 6;
 constexpr int kEnemyPick = 10;
@@ -32,6 +30,14 @@ bool validIndex(const std::vector<T>& list, int i) {
 
 bool nearAxes(SDL_Point c, int x, int y, int reachX, int reachY) {
     return std::abs(x - c.x) < reachX && std::abs(y - c.y) < reachY;
+}
+
+// Ends every drag quietly; finishDrags reports before it calls this.
+void dropDrags(LevelEditor& ed) {
+    ed.endpointDrag = ed.scrollDrag = ed.shardDrag = ed.decoDrag = false;
+    ed.endpointDragIndex = ed.scrollDragIndex = ed.shardDragIndex = ed.decoDragIndex = -1;
+    ed.endpointDragWhich = 0;
+    ed.dragMoved = false;
 }
 
 }  // namespace
@@ -125,38 +131,33 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         dragMoved = false;
         beginStroke();
     };
+    // The first object of `list` whose point lies within `reach` px of the
+    // press on both axes, or -1.
+    auto firstWithin = [&](const auto& list, int reach) {
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (within(v.screen(list[i].x, list[i].y), x, y, reach)) return i;
+        return -1;
+    };
+    // Starts the drag of object i of `list`, held where the press took it.
+    auto drag = [&](const auto& list, int i, bool& dragging, int32_t& dragIndex) {
+        grab(v.screen(list[i].x, list[i].y));
+        dragging = true;
+        dragIndex = i;
+    };
 
     if (moveMode && left) {
-        for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
-            const SDL_Point c = v.screen(stage.scrolls[i].x, stage.scrolls[i].y);
-            if (!within(c, x, y, kMoveGrabScroll)) continue;
-            grab(c);
-            scrollDrag = true;
-            scrollDragIndex = i;
-            return;
-        }
-        for (int i = 0; i < static_cast<int>(stage.shards.size()); ++i) {
-            const SDL_Point c = v.screen(stage.shards[i].x, stage.shards[i].y);
-            if (!within(c, x, y, kMoveGrabShard)) continue;
-            grab(c);
-            shardDrag = true;
-            shardDragIndex = i;
-            return;
-        }
-        for (int i = 0; i < static_cast<int>(stage.decorations.size()); ++i) {
-            const SDL_Point c = v.screen(stage.decorations[i].x, stage.decorations[i].y);
-            if (!within(c, x, y, kMoveGrabDecoration)) continue;
-            grab(c);
-            decoDrag = true;
-            decoDragIndex = i;
-            return;
-        }
+        if (const int i = firstWithin(stage.scrolls, kMoveGrabScroll); i >= 0)
+            drag(stage.scrolls, i, scrollDrag, scrollDragIndex);
+        else if (const int j = firstWithin(stage.shards, kMoveGrabShard); j >= 0)
+            drag(stage.shards, j, shardDrag, shardDragIndex);
+        else if (const int k = firstWithin(stage.decorations, kMoveGrabDecoration); k >= 0)
+            drag(stage.decorations, k, decoDrag, decoDragIndex);
         return;
     }
 
     for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
         const PlatformMarks m = platformMarks(v, stage.movingPlatforms[i]);
-        const bool onBar = nearAxes(m.mid, x, y, m.hw + kBarSpareX, kBarReachY);
+        const bool onBar = onPlatformBar(m, x, y);  // as the overlay hovers it
         if (left) {
             const int end = within(m.a, x, y, kEndpointHandle) ? 1 : within(m.b, x, y, kEndpointHandle) ? 2 : 0;
             if (end != 0) {
@@ -178,49 +179,38 @@ void LevelEditor::onMapPress(int x, int y, int button) {
 
     if (left || right) {
         for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
-            const SDL_Point c = v.screen(stage.scrolls[i].x, stage.scrolls[i].y);
-            if (!nearAxes(c, x, y, kScrollReachX, kScrollReachY)) continue;
-            if (right) {
+            if (!nearAxes(v.screen(stage.scrolls[i].x, stage.scrolls[i].y), x, y, kScrollReachX, kScrollReachY))
+                continue;
+            if (right)
                 openContextMenu(MENU_SCROLL, i);
-            } else {
-                grab(c);
-                scrollDrag = true;
-                scrollDragIndex = i;
-            }
+            else
+                drag(stage.scrolls, i, scrollDrag, scrollDragIndex);
             return;
         }
     }
-    if (right) {
-        for (int i = 0; i < static_cast<int>(stage.shards.size()); ++i)
-            if (within(v.screen(stage.shards[i].x, stage.shards[i].y), x, y, kShardMenu)) {
-                openContextMenu(MENU_SHARD, i);
-                return;
-            }
+    if (const int i = right ? firstWithin(stage.shards, kShardMenu) : -1; i >= 0) {
+        openContextMenu(MENU_SHARD, i);
+        return;
     }
+    const SDL_Point at{x, y};
     for (int i = 0; i < static_cast<int>(stage.demonTriggers.size()); ++i) {
         const SDL_Rect zone = triggerZone(v, stage.demonTriggers[i]);
-        if (x >= zone.x && x < zone.x + zone.w && y >= zone.y && y < zone.y + zone.h) {
+        if (SDL_PointInRect(&at, &zone)) {
             openTriggerEditor(i);
             return;
         }
     }
-    for (int i = 0; i < static_cast<int>(stage.enemies.size()); ++i)
-        if (within(v.screen(stage.enemies[i].x, stage.enemies[i].y), x, y, kEnemyPick)) {
-            openEnemyEditor(i);
-            return;
-        }
-    if (right) {
-        for (int i = 0; i < static_cast<int>(stage.decorations.size()); ++i)
-            if (within(v.screen(stage.decorations[i].x, stage.decorations[i].y), x, y, kDecorationMenu)) {
-                openContextMenu(MENU_DECORATION, i);
-                return;
-            }
+    if (const int i = firstWithin(stage.enemies, kEnemyPick); i >= 0) {
+        openEnemyEditor(i);
+        return;
+    }
+    if (const int i = right ? firstWithin(stage.decorations, kDecorationMenu) : -1; i >= 0) {
+        openContextMenu(MENU_DECORATION, i);
+        return;
     }
     const bool middle = button == SDL_BUTTON_MIDDLE;
     if ((left || middle) && validIndex(stage.scrolls, hoveredScroll)) {
-        grab(v.screen(stage.scrolls[hoveredScroll].x, stage.scrolls[hoveredScroll].y));
-        scrollDrag = true;
-        scrollDragIndex = hoveredScroll;
+        drag(stage.scrolls, hoveredScroll, scrollDrag, scrollDragIndex);
         return;
     }
 
@@ -327,10 +317,7 @@ void LevelEditor::finishDrags() {
         dirty = true;
         setStatus("Decoration moved", true);
     }
-    endpointDrag = scrollDrag = shardDrag = decoDrag = false;
-    endpointDragIndex = scrollDragIndex = shardDragIndex = decoDragIndex = -1;
-    endpointDragWhich = 0;
-    dragMoved = false;
+    dropDrags(*this);
 }
 
 SDL_Point LevelEditor::contextMenuOrigin() const {
@@ -422,10 +409,7 @@ bool LevelEditor::deleteHovered() {
 void LevelEditor::onStageListsChanged() {
     // Drags and hover results index the stage's lists: none may outlive a
     // change to them. Drags end quietly; the next frame finds the hover anew.
-    endpointDrag = scrollDrag = shardDrag = decoDrag = false;
-    endpointDragIndex = scrollDragIndex = shardDragIndex = decoDragIndex = -1;
-    endpointDragWhich = 0;
-    dragMoved = false;
+    dropDrags(*this);
     hoveredShard = hoveredScroll = hoveredPlatform = -1;
     if (menuOpen) {
         menuOpen = false;

@@ -24,8 +24,6 @@ bool shardShown(int sx, int sy) { return sx >= -8 && sx < 825 && sy >= -8 && sy 
 bool scrollShown(int sx, int sy) { return sx >= -16 && sx < 833 && sy >= -20 && sy < 671; }
 bool enemyShown(int sx, int sy) { return sx >= -20 && sx < 837 && sy >= -20 && sy < 671; }
 
-bool inRect(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
-
 std::string formatted(const char* format, double value, const char* tail) {
     char text[64];
     std::snprintf(text, sizeof text, format, value, tail);
@@ -58,6 +56,7 @@ void LevelEditor::drawMapObjects() {
     const MapProjection v{zoom, scrollX, scrollY};
     const int z = zoom;
     const bool inMap = isInMapArea(mouseX, mouseY);
+    const SDL_Point mouse{mouseX, mouseY};
     setClip(MAP_X, MAP_Y, MAP_W_PX, MAP_H_PX);
 
     // Shards: a diamond with its id.
@@ -82,7 +81,9 @@ void LevelEditor::drawMapObjects() {
         const ScrollDef& s = stage.scrolls[i];
         if (!scrollShown(v.relX(s.x), v.relY(s.y))) continue;
         const SDL_Point c = v.screen(s.x, s.y);
-        const bool lit = (inMap && onScrollMarker(c, mouseX, mouseY)) || (scrollDrag && scrollDragIndex == i);
+        // Only the scroll that E, Delete and a click take is lit, though
+        // markers may overlap.
+        const bool lit = i == hoveredScroll || (scrollDrag && scrollDragIndex == i);
         const uint32_t body = lit ? packColor(255, 221, 153) : packColor(204, 153, 85);
         const uint32_t bands = lit ? packColor(235, 201, 133) : packColor(184, 133, 65);
         const uint32_t edge = lit ? packColor(255, 255, 170) : packColor(238, 187, 119);
@@ -144,7 +145,7 @@ void LevelEditor::drawMapObjects() {
         const DemonTrigger& t = stage.demonTriggers[i];
         const SDL_Rect zone = triggerZone(v, t);
         if (!(zone.x + zone.w > MAP_X - 1 && zone.x < 1039)) continue;
-        const bool hovered = inMap && inRect(zone, mouseX, mouseY);
+        const bool hovered = inMap && SDL_PointInRect(&mouse, &zone);
         const int g = t.mode == 1 ? 136 : 34;
         uiFillRect(renderer, zone.x, zone.y, zone.w, zone.h, packColor(255, g, 34, hovered ? 50 : 25));
         std::vector<SDL_Point> dots;

@@ -83,10 +83,9 @@ struct PaletteThumb {
 };
 
 PaletteThumb paletteThumb(int entries, int scroll) {
-    const int total = PALETTE_ROW_H * entries;
-    if (total <= PALETTE_LIST_SHOWN) return {};
-    const int h = std::max(16, PALETTE_LIST_SHOWN * PALETTE_LIST_SHOWN / total);
-    const int m = total - PALETTE_LIST_SHOWN;
+    const int m = paletteScrollMax(entries);
+    if (m == 0) return {};
+    const int h = std::max(16, PALETTE_LIST_SHOWN * PALETTE_LIST_SHOWN / (PALETTE_ROW_H * entries));
     return {true, PALETTE_LIST_Y + std::clamp(scroll, 0, m) * (PALETTE_LIST_SHOWN - h) / m, h};
 }
 

@@ -242,3 +242,13 @@ void runModal(SDL_Renderer* r, const std::function<void()>& backdrop, const std:
         SDL_Delay(14);
     }
 }
+
+void endModal(bool quitRequested) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    if (quitRequested) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+}

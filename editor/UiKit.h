@@ -97,5 +97,9 @@ std::string infoLineText(const std::string& value);
 // second. Without a renderer nothing is drawn.
 void runModal(SDL_Renderer* r, const std::function<void()>& backdrop, const std::function<bool()>& open,
               const std::function<void(const SDL_Event&)>& handle, const std::function<void()>& draw);
+// After a modal window: drops the input that queued while it was up, so none
+// of it reaches the editor, and puts back a quit the window took (cancelling
+// itself) for the editor's loop to handle.
+void endModal(bool quitRequested);
 
 // The decoration previews' offset helpers: editor/DecorationPreviews.h.

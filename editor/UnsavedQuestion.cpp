@@ -118,14 +118,7 @@ UnsavedAnswer askUnsavedQuestion(SDL_Renderer* renderer, const std::string& befo
     runModal(
         renderer, backdrop, [&] { return !question.answered(); },
         [&](const SDL_Event& e) { question.handleEvent(e); }, [&] { question.draw(renderer); });
-    // Nothing pressed while the question was up reaches the editor.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
-    if (question.quitRequested()) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
+    endModal(question.quitRequested());
     return question.answer();
 }
 

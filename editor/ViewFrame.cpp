@@ -4,6 +4,7 @@
 
 #include "editor/ContextMenu.h"
 #include "editor/LevelEditor.h"
+#include "editor/Scrollbar.h"
 #include "editor/UiKit.h"
 
 // One whole editor frame: top bar, side panels, the map with its frame and
@@ -176,10 +177,8 @@ void LevelEditor::drawScrollbars() {
     uiFillRect(renderer, MAP_X, 686, HSCROLL_TRACK, 14, track);
     uiDrawLine(renderer, MAP_X, 686, MAP_X + HSCROLL_TRACK, 686, trackLine);
     {
-        const int c = std::max(1, kStageCols * zoom);
-        const int tw = std::max(24, HSCROLL_TRACK * HSCROLL_TRACK / c);
-        const int m = std::max(c - HSCROLL_TRACK, 1);
-        const int o = std::min(m, scrollX) * (HSCROLL_TRACK - tw) / m;
+        const Scrollbar b = scrollbar(kStageCols * zoom, HSCROLL_TRACK, scrollX);
+        const int tw = b.thumb, o = b.offset;
         const bool hovered = mouseX >= MAP_X + o && mouseX < MAP_X + o + tw && mouseY >= 686 && mouseY < 700;
         uiFillRect(renderer, MAP_X + 2 + o, 688, tw - 4, 10, thumbFill(hovered));
         uiDrawRectOutline(renderer, MAP_X + 2 + o, 688, tw - 4, 10, thumbEdge(hovered));
@@ -191,10 +190,8 @@ void LevelEditor::drawScrollbars() {
     uiFillRect(renderer, 1024, MAP_Y, 14, VSCROLL_TRACK, track);
     uiDrawLine(renderer, 1024, MAP_Y, 1024, MAP_Y + VSCROLL_TRACK, trackLine);
     {
-        const int c = std::max(1, kStageRows * zoom);
-        const int th = std::max(24, VSCROLL_TRACK * VSCROLL_TRACK / c);
-        const int m = std::max(c - VSCROLL_TRACK, 1);
-        const int o = std::min(m, scrollY) * (VSCROLL_TRACK - th) / m;
+        const Scrollbar b = scrollbar(kStageRows * zoom, VSCROLL_TRACK, scrollY);
+        const int th = b.thumb, o = b.offset;
         const bool hovered = mouseY >= MAP_Y + o && mouseY < MAP_Y + o + th && mouseX >= 1024 && mouseX < 1038;
         uiFillRect(renderer, 1026, MAP_Y + 2 + o, 10, th - 4, thumbFill(hovered));
         uiDrawRectOutline(renderer, 1026, MAP_Y + 2 + o, 10, th - 4, thumbEdge(hovered));

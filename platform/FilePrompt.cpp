@@ -546,14 +546,7 @@ std::string runFilePrompt(SDL_Renderer* renderer, const FilePromptRequest& reque
         quit = prompt.quitRequested();
         if (prompt.state() == FilePrompt::State::Accepted) result = prompt.result();
     }
-    // Nothing typed or clicked while the prompt was open reaches the caller.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
-    if (quit) {
-        SDL_Event q{};
-        q.type = SDL_QUIT;
-        SDL_PushEvent(&q);
-    }
+    endModal(quit);  // nothing typed or clicked while it was open reaches the caller
     return result;
 }
 

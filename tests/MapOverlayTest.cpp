@@ -5,9 +5,7 @@
 #include "core/Enemies.h"
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
-#include "tests/support/Headless.h"
-
-using testsupport::HeadlessWindow;
+#include "tests/EditorSurface.h"
 
 namespace {
 
@@ -15,23 +13,14 @@ constexpr uint32_t kBackground = packColor(18, 8, 3);
 
 // An editor at zoom 6, scroll (0, 0), drawing on a 1280x720 surface at scale
 // 1: a world point (wx, wy) lies at (222 + 0.6 wx, 50 + 0.6 wy).
-struct Overlay {
-    HeadlessWindow w{1280, 720};
+struct Overlay : EditorSurface {
     LevelEditor editor{w.renderer, w.window};
-    Overlay() { SDL_RenderSetLogicalSize(w.renderer, 1280, 720); }
+    Overlay() : EditorSurface(kBackground) {}
     void draw(int mouseX, int mouseY) {
         editor.mouseX = mouseX;
         editor.mouseY = mouseY;
-        SDL_RenderSetClipRect(w.renderer, nullptr);
-        SDL_SetRenderDrawColor(w.renderer, 18, 8, 3, 255);
-        SDL_RenderClear(w.renderer);
+        clear(kBackground);
         editor.drawMapObjects();
-    }
-    uint32_t at(int x, int y) const {
-        Uint32 p = 0;
-        const SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, &p, 4);
-        return p | 0xFF000000u;
     }
     // Which pixels of the area show `colour`, row by row.
     std::vector<bool> mask(int x, int y, int width, int height, uint32_t colour) const {
@@ -99,6 +88,21 @@ TEST(MapOverlay, ScrollTooltipIsSizedByItsFirstLineAndShowsEighteenCharacters) {
     EXPECT_NE(o.at(552, 213), edge);
 }
 
+TEST(MapOverlay, OfOverlappingScrollsOnlyTheHoveredOneIsLit) {
+    Overlay o;
+    o.editor.stage.scrolls = {{"SC01", "", "", "", 500.0f, 300.0f},   // at (522, 230)
+                              {"SC02", "", "", "", 505.0f, 300.0f}};  // at (525, 230)
+    const uint32_t idle = packColor(204, 153, 85), lit = packColor(255, 221, 153);
+    o.draw(523, 232);  // on both markers: the later one is hovered
+    ASSERT_EQ(o.editor.hoveredScroll, 1);
+    EXPECT_EQ(o.at(518, 233), idle);  // the first's body, left of the second
+    EXPECT_EQ(o.at(529, 233), lit);
+    o.draw(518, 233);  // on the first alone
+    ASSERT_EQ(o.editor.hoveredScroll, 0);
+    EXPECT_EQ(o.at(518, 233), lit);
+    EXPECT_EQ(o.at(529, 233), idle);
+}
+
 TEST(MapOverlay, EnemyOfAnUnknownTypeIsDrawnAsTheLastType) {
     Overlay o;
     EnemySpawn e;
@@ -162,8 +166,7 @@ TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndAStarForEachByteOfThePlusMin
     o.draw(300, 600);
     const uint32_t orange = packColor(255, 136, 34);
     const std::vector<bool> drawn = o.mask(495, 299, 6 * 20, 7, orange);
-    SDL_SetRenderDrawColor(o.w.renderer, 18, 8, 3, 255);
-    SDL_RenderClear(o.w.renderer);
+    o.clear(kBackground);
     uiDrawText(o.w.renderer, "DEMON TIMER 30s **5s", 495, 299, orange);
     EXPECT_EQ(drawn, o.mask(495, 299, 6 * 20, 7, orange));
 }
@@ -173,8 +176,7 @@ TEST(MapOverlay, HoverCellIsFilledAndOutlinedInItsOwnColours) {
     o.editor.zoom = 12;
     o.editor.hoverCol = 2;
     o.editor.hoverRow = 1;  // cell at (246, 62)
-    SDL_SetRenderDrawColor(o.w.renderer, 18, 8, 3, 255);
-    SDL_RenderClear(o.w.renderer);
+    o.clear(kBackground);
     o.editor.drawMapHover();
     // A light orange fill at alpha 45 and an outline at alpha 200 over it.
     auto blend = [](int dst, int src, int alpha) { return dst + (src - dst) * alpha / 255.0; };
@@ -189,8 +191,7 @@ TEST(MapOverlay, HoverCellIsFilledAndOutlinedInItsOwnColours) {
     EXPECT_EQ(o.at(257, 73), edge);  // the far corner
     EXPECT_EQ(o.at(258, 74), kBackground);
     o.editor.hoverCol = -1;
-    SDL_SetRenderDrawColor(o.w.renderer, 18, 8, 3, 255);
-    SDL_RenderClear(o.w.renderer);
+    o.clear(kBackground);
     o.editor.drawMapHover();
     EXPECT_EQ(o.at(252, 68), kBackground);
 }

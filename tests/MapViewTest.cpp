@@ -5,34 +5,15 @@
 
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
-#include "tests/support/Headless.h"
-
-using testsupport::HeadlessWindow;
+#include "tests/EditorSurface.h"
 
 namespace {
 
 // An editor drawing on a 1280x720 surface at scale 1.
-struct MapSurface {
-    HeadlessWindow w{1280, 720};
+struct MapSurface : EditorSurface {
     LevelEditor editor{w.renderer, w.window};
-    MapSurface() { SDL_RenderSetLogicalSize(w.renderer, 1280, 720); }
-    void clear() {
-        SDL_RenderSetClipRect(w.renderer, nullptr);
-        SDL_SetRenderDrawColor(w.renderer, 18, 8, 3, 255);
-        SDL_RenderClear(w.renderer);
-    }
-    std::vector<uint32_t> map() const {
-        std::vector<uint32_t> px(816 * 650);
-        const SDL_Rect r{222, 50, 816, 650};
-        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, px.data(), 816 * 4);
-        return px;
-    }
-    uint32_t at(int x, int y) const {
-        Uint32 p = 0;
-        const SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, &p, 4);
-        return p | 0xFF000000u;
-    }
+    void clear() { EditorSurface::clear(packColor(18, 8, 3)); }
+    std::vector<uint32_t> map() const { return area(222, 50, 816, 650); }
 };
 
 void colour(SDL_Renderer* r, int red, int green, int blue) {
