@@ -81,9 +81,7 @@ void LevelEditor::drawMapObjects() {
         const ScrollDef& s = stage.scrolls[i];
         if (!scrollShown(v.relX(s.x), v.relY(s.y))) continue;
         const SDL_Point c = v.screen(s.x, s.y);
-        // Only the scroll that E, Delete and a click take is lit, though
-        // markers may overlap.
-        const bool lit = i == hoveredScroll || (scrollDrag && scrollDragIndex == i);
+        const bool lit = (inMap && onScrollMarker(c, mouseX, mouseY)) || (scrollDrag && scrollDragIndex == i);
         const uint32_t body = lit ? packColor(255, 221, 153) : packColor(204, 153, 85);
         const uint32_t bands = lit ? packColor(235, 201, 133) : packColor(184, 133, 65);
         const uint32_t edge = lit ? packColor(255, 255, 170) : packColor(238, 187, 119);

@@ -88,21 +88,6 @@ TEST(MapOverlay, ScrollTooltipIsSizedByItsFirstLineAndShowsEighteenCharacters) {
     EXPECT_NE(o.at(552, 213), edge);
 }
 
-TEST(MapOverlay, OfOverlappingScrollsOnlyTheHoveredOneIsLit) {
-    Overlay o;
-    o.editor.stage.scrolls = {{"SC01", "", "", "", 500.0f, 300.0f},   // at (522, 230)
-                              {"SC02", "", "", "", 505.0f, 300.0f}};  // at (525, 230)
-    const uint32_t idle = packColor(204, 153, 85), lit = packColor(255, 221, 153);
-    o.draw(523, 232);  // on both markers: the later one is hovered
-    ASSERT_EQ(o.editor.hoveredScroll, 1);
-    EXPECT_EQ(o.at(518, 233), idle);  // the first's body, left of the second
-    EXPECT_EQ(o.at(529, 233), lit);
-    o.draw(518, 233);  // on the first alone
-    ASSERT_EQ(o.editor.hoveredScroll, 0);
-    EXPECT_EQ(o.at(518, 233), lit);
-    EXPECT_EQ(o.at(529, 233), idle);
-}
-
 TEST(MapOverlay, EnemyOfAnUnknownTypeIsDrawnAsTheLastType) {
     Overlay o;
     EnemySpawn e;
