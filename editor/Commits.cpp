@@ -5,14 +5,16 @@
 #include <locale>
 #include <sstream>
 
+#include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
 #include "render/BackgroundThemes.h"
 
 // The property dialogs' commits: each stores its dialog's buffers into the
 // stage. Text that the stage file cannot carry is refused here, whatever
-// path it was typed by: ids are single words, the scroll text is split at
-// "|", and every record ends at a line break. A commit that changes the
-// stage is one undo step; one that changes nothing is none.
+// path it came by, by the rules the typing filters use (DialogParts.h): ids
+// are single words, the scroll text is split at "|", and every record ends at
+// a line break. A commit that changes the stage is one undo step; one that
+// changes nothing is none.
 
 namespace {
 
@@ -22,12 +24,6 @@ constexpr int kFireballRateMin = 1;   // per second
 constexpr int kFireballRateMax = 10;
 constexpr int kTriggerLevelMax = 4;   // beam sweep levels 0..4
 constexpr float kTriggerMinSeconds = 1.0f;
-
-bool hasBlank(const std::string& s) {
-    return s.find_first_of(" \t\r\n\v\f") != std::string::npos;
-}
-
-bool hasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 // The leading number of `text` as a C stream reads it; 0 when there is none
 // or it is not finite.
@@ -48,7 +44,7 @@ std::string formatNumber(float v) {
 
 bool LevelEditor::commitScroll() {
     const std::string id = scrollIdText.empty() ? nextScrollId() : scrollIdText;
-    if (hasBlank(id)) {
+    if (holdsAny(id, isBlank)) {
         setStatus("Scroll id cannot contain blanks", false);
         return false;
     }
@@ -57,7 +53,7 @@ bool LevelEditor::commitScroll() {
             setStatus("Scroll text cannot contain |", false);
             return false;
         }
-        if (hasLineBreak(*line)) {
+        if (holdsAny(*line, isLineBreak)) {
             setStatus("Scroll text cannot contain line breaks", false);
             return false;
         }
@@ -88,7 +84,7 @@ bool LevelEditor::commitScroll() {
 
 bool LevelEditor::commitShard() {
     const std::string id = shardIdText.empty() ? nextShardId() : shardIdText;
-    if (hasBlank(id)) {
+    if (holdsAny(id, isBlank)) {
         setStatus("Shard id cannot contain blanks", false);
         return false;
     }
@@ -201,11 +197,11 @@ void LevelEditor::openStageSettings() {
 // Stores exactly what openStageSettings loads; the demon's wait mode and
 // random setting have no control in the dialog and keep the stage's values.
 bool LevelEditor::commitStageProps() {
-    if (hasBlank(stageMusicText)) {
+    if (holdsAny(stageMusicText, isBlank)) {
         setStatus("Music name cannot contain blanks", false);
         return false;
     }
-    if (hasLineBreak(stageNameText)) {
+    if (holdsAny(stageNameText, isLineBreak)) {
         setStatus("Stage name cannot contain line breaks", false);
         return false;
     }

@@ -37,8 +37,6 @@ std::string formatNumber(const char* format, double value) {
     return text;
 }
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
 bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char)) {
     bool all = true;
     for (const char* c = typed; *c; ++c) {
@@ -48,6 +46,10 @@ bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char)) {
             text += *c;
     }
     return all;
+}
+
+bool holdsAny(const std::string& text, bool (*refuse)(char)) {
+    return std::any_of(text.begin(), text.end(), refuse);
 }
 
 void LevelEditor::handleDialogEvent(const SDL_Event& e) {

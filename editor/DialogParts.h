@@ -38,15 +38,21 @@ inline void dropLastByte(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
-// Typing filters. Every record of a stage file is one line; ids and music
-// names are single words in it, and a scroll's lines are split at bars.
-bool isBlank(char c);
+// What the stage file can carry: every record is one line; ids and music
+// names are single words in it, and a scroll's lines are split at bars. The
+// typing filters and the commits both decide by these. A blank is what the
+// stage file's reader splits values at.
 inline bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || isLineBreak(c); }
 inline bool isBarOrLineBreak(char c) { return c == '|' || isLineBreak(c); }
 
 // Appends `typed` to `text` without the characters `refuse` names; returns
 // false when it dropped any.
 bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
+
+// Whether `text` holds any character `refuse` names (text that did not come
+// through a typing filter: an opener's, a file prompt's).
+bool holdsAny(const std::string& text, bool (*refuse)(char));
 
 // Why a dialog refused typed text, as its field shows it.
 constexpr const char* kRefusedBlankInId = "No blanks in an id";

@@ -168,7 +168,7 @@ void LevelEditor::browseStageMusic() {
     if (path.empty()) return;
     const std::string stem = std::filesystem::path(path).stem().string();
     focus = kMusic;
-    if (std::any_of(stem.begin(), stem.end(), isBlank)) {
+    if (holdsAny(stem, isBlank)) {
         dialogRefusal = kRefusedBlankInMusic;
         return;
     }
