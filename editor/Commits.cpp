@@ -60,7 +60,7 @@ bool LevelEditor::commitScroll() {
     }
 
     StageData before = stage;
-    const bool editing = scrollEditIndex >= 0 && scrollEditIndex < static_cast<int>(stage.scrolls.size());
+    const bool editing = validIndex(stage.scrolls, scrollEditIndex);
     ScrollDef& scroll = editing ? stage.scrolls[scrollEditIndex] : stage.scrolls.emplace_back();
     if (!editing) {
         scroll.x = static_cast<float>(pendingCol * kTileSize);
@@ -100,8 +100,7 @@ bool LevelEditor::commitShard() {
 
 bool LevelEditor::commitMovingPlatform() {
     StageData before = stage;
-    const bool editing =
-        platformEditIndex >= 0 && platformEditIndex < static_cast<int>(stage.movingPlatforms.size());
+    const bool editing = validIndex(stage.movingPlatforms, platformEditIndex);
     MovingPlatformDef record;
     record.x0 = pointAX;
     record.y0 = pointAY;
@@ -135,7 +134,7 @@ bool LevelEditor::commitMovingPlatform() {
 }
 
 bool LevelEditor::commitEnemy() {
-    if (enemyEditIndex < 0 || enemyEditIndex >= static_cast<int>(stage.enemies.size())) return false;
+    if (!validIndex(stage.enemies, enemyEditIndex)) return false;
     StageData before = stage;
     EnemySpawn& spawn = stage.enemies[enemyEditIndex];  // type, pattern, place and range stay
     spawn.reverseAtEdge = enemyReverseAtEdge;
@@ -152,8 +151,7 @@ bool LevelEditor::commitEnemy() {
 }
 
 bool LevelEditor::commitDemonTrigger() {
-    if (triggerEditIndex < 0 || triggerEditIndex >= static_cast<int>(stage.demonTriggers.size()))
-        return false;
+    if (!validIndex(stage.demonTriggers, triggerEditIndex)) return false;
     StageData before = stage;
     DemonTrigger& trigger = stage.demonTriggers[triggerEditIndex];  // its place stays
     trigger.mode = triggerMode;

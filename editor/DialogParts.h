@@ -17,6 +17,13 @@ struct DialogBox {
     bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+// Whether `i` names an element of `list`: edit indices and menu targets
+// outlive the lists they index (undo, a delete elsewhere).
+template <typename T>
+bool validIndex(const std::vector<T>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size());
+}
+
 // The dialogs act on left button presses only.
 inline bool isLeftPress(const SDL_Event& e) {
     return e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT;
@@ -64,7 +71,7 @@ constexpr const char* kRefusedLineBreak = "One line only";
 // index is -1 afterwards. False when the index named nothing to delete.
 template <class T>
 bool deleteEdited(LevelEditor& editor, std::vector<T>& list, int32_t& index) {
-    const bool exists = index >= 0 && index < static_cast<int32_t>(list.size());
+    const bool exists = validIndex(list, index);
     if (exists) {
         editor.pushUndo();
         list.erase(list.begin() + index);

@@ -3,6 +3,7 @@
 
 #include "core/Enemies.h"
 #include "core/StageIds.h"
+#include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
 
 // Cells under the mouse, painting and placement. One user action is one
@@ -84,7 +85,7 @@ void LevelEditor::eraseAt(int col, int row) {
 
 void LevelEditor::placeAt(int col, int row) {
     const std::vector<PaletteEntry> palette = buildPalette(category);
-    if (paletteIndex < 0 || paletteIndex >= static_cast<int>(palette.size())) return;
+    if (!validIndex(palette, paletteIndex)) return;
     const PaletteEntry& entry = palette[paletteIndex];
     beginStroke();  // a placement starts its own action, whatever came before
 
