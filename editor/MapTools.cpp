@@ -153,14 +153,7 @@ void LevelEditor::placeAt(int col, int row) {
         trigger.y = y + kDemonTriggerOffsetY;
         stage.demonEnabled = true;
         dirty = true;
-        triggerEditIndex = static_cast<int32_t>(stage.demonTriggers.size()) - 1;
-        triggerMode = 0;
-        triggerSeconds = 30.0f;
-        triggerRandom = false;
-        secondsText = "30";
-        triggerLevel = trigger.level;
-        focus = 0;
-        dialog = DIALOG_DEMON_TRIGGER;
+        openTriggerEditor(static_cast<int>(stage.demonTriggers.size()) - 1);  // as a click on it would
         setStatus("Demon trigger placed \xE2\x80\x94 configure settings", true);
     } else {
         snapshotOnce();
