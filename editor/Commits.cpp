@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <locale>
-#include <sstream>
 
+#include "core/Boss.h"
 #include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
 #include "render/BackgroundThemes.h"
@@ -18,7 +16,6 @@
 
 namespace {
 
-constexpr int kBossVariants = 10;     // demon sprite sets
 constexpr int kBossEntryModes = 6;    // fall, rise, portal left, portal right, teleport, walk on
 constexpr int kFireballRateMin = 1;   // per second
 constexpr int kFireballRateMax = 10;
@@ -30,14 +27,6 @@ constexpr float kTriggerMinSeconds = 1.0f;
 float readNumber(const std::string& text) {
     const float v = std::strtof(text.c_str(), nullptr);
     return std::isfinite(v) ? v : 0.0f;
-}
-
-// A float as the stage file writes it: at most six significant digits.
-std::string formatNumber(float v) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << v;
-    return out.str();
 }
 
 }  // namespace
@@ -173,7 +162,7 @@ void LevelEditor::openStageSettings() {
     demonEnabledValue = stage.demonEnabled ? 1 : 0;
     demonScansValue = stage.demonScans ? 1 : 0;
     demonWaitValue = stage.demonWait;
-    waitText = formatNumber(stage.demonWait);
+    waitText = formatNumber("%g", stage.demonWait);  // as the dialog's field shows it
     shardsNeededValue = stage.shardsNeeded;
     shardsNeededText = std::to_string(stage.shardsNeeded);
     fireballEnabled = stage.fireballConfig.enabled;
@@ -183,9 +172,7 @@ void LevelEditor::openStageSettings() {
     bossPresent = stage.boss.present;
     bossVariant = std::clamp(stage.boss.variant, 0, kBossVariants - 1);
     bossEntryDelay = stage.boss.entryDelay;
-    char delay[32];
-    std::snprintf(delay, sizeof delay, "%.0f", stage.boss.entryDelay);
-    bossEntryDelayText = delay;
+    bossEntryDelayText = formatNumber("%.0f", stage.boss.entryDelay);
     bossEntryMode = std::clamp(stage.boss.entryMode, 0, kBossEntryModes - 1);
     bossHitPoints = stage.boss.hitPoints;
     focus = 0;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "core/Boss.h"
 #include "core/DataDir.h"
 #include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
@@ -40,7 +41,7 @@ constexpr const char* kAppearModeNames[] = {"Fall from sky",   "Rise from ground
                                             "Portal (right)",  "Teleport centre",  "Walk on"};
 constexpr int kVariantCount = static_cast<int>(std::size(kVariantNames));
 constexpr int kAppearModeCount = static_cast<int>(std::size(kAppearModeNames));
-static_assert(kVariantCount == 10 && kAppearModeCount == 6);
+static_assert(kVariantCount == kBossVariants && kAppearModeCount == 6);
 
 constexpr uint32_t kRuleColour = packColor(153, 85, 34);
 
