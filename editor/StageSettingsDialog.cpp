@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 #include "core/Boss.h"
 #include "core/DataDir.h"
@@ -149,13 +150,11 @@ void LevelEditor::setStageSettingsFocus(int field) {
     if (const TypedNumber* n = typedNumberAt(field)) *slotOf(*this, field).text = shownNumber(*this, *n);
 }
 
+// Like a commit: an undo step and an unsaved change only when the stage changed.
 void LevelEditor::applyFireballsToAllLava() {
-    pushUndo();
-    stage.fireballConfig.enabled = fireballEnabled;
-    stage.fireballConfig.height = fireballHeight;
-    stage.fireballConfig.period = fireballPeriod;
-    stage.fireballConfig.speed = fireballSpeed;
-    dirty = true;
+    StageData before = stage;
+    stage.fireballConfig = {fireballEnabled, fireballHeight, fireballPeriod, fireballSpeed};
+    if (pushUndoIfChanged(std::move(before))) dirty = true;
     setStatus("Fireball settings applied to all lava", true);
     logUX("Fireballs applied: active=" + std::to_string(fireballEnabled ? 1 : 0) +
           " height=" + std::to_string(fireballHeight) + " period=" + formatNumber("%g", fireballPeriod) +
