@@ -113,11 +113,7 @@ void LevelEditor::closeDialog() {
 void LevelEditor::advanceDialogFocus() {
     dialogRefusal.clear();
     if (dialog == DIALOG_STAGE_SETTINGS) {
-        int next = focus + 1;
-        // The legacy trigger position has no control, and the boss fields
-        // are hidden while the stage has no boss.
-        while (next == 16 || (!bossPresent && next >= 11 && next <= 14)) ++next;
-        setStageSettingsFocus(std::min(next, kFocusPastEnd));
+        setStageSettingsFocus(std::min(nextStageSettingsField(focus, bossPresent), kFocusPastEnd));
         return;
     }
     focus = std::min(focus + 1, kFocusPastEnd);

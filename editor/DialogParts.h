@@ -67,6 +67,9 @@ constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";
 constexpr const char* kRefusedBarInLine = "No bars or line breaks";
 constexpr const char* kRefusedLineBreak = "One line only";
 
+// The Stage Settings field that Tab moves to from `field` (StageSettingsDialog.cpp).
+int nextStageSettingsField(int field, bool bossPresent);
+
 // A Delete button's erase: one undo step, then list[index] goes; the edit
 // index is -1 afterwards. False when the index named nothing to delete.
 template <class T>

@@ -34,6 +34,7 @@ enum StageField : int {
     kAppearAfter = 13,
     kBossHitPoints = 14,
     kBackground = 15,
+    kLegacyTriggerX = 16,  // kept in the buffers, but has no control
 };
 
 constexpr const char* kVariantNames[] = {"0:Purple", "1:Plague",   "2:Blood", "3:Ice",   "4:Hellfire",
@@ -142,6 +143,13 @@ void rereadNumber(LevelEditor& ed, const TypedNumber& n) {
 }
 
 }  // namespace
+
+int nextStageSettingsField(int field, bool bossPresent) {
+    // Tab skips what has no control, and the boss fields while they are hidden.
+    int next = field + 1;
+    while (next == kLegacyTriggerX || (!bossPresent && isBossField(next))) ++next;
+    return next;
+}
 
 void LevelEditor::setStageSettingsFocus(int field) {
     focus = field;
