@@ -1,33 +1,26 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <locale>
-#include <sstream>
 
+#include "core/Boss.h"
+#include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
 #include "render/BackgroundThemes.h"
 
 // The property dialogs' commits: each stores its dialog's buffers into the
 // stage. Text that the stage file cannot carry is refused here, whatever
-// path it was typed by: ids are single words, the scroll text is split at
-// "|", and every record ends at a line break. A commit that changes the
-// stage is one undo step; one that changes nothing is none.
+// path it came by, by the rules the typing filters use (DialogParts.h): ids
+// are single words, the scroll text is split at "|", and every record ends at
+// a line break. A commit that changes the stage is one undo step; one that
+// changes nothing is none.
 
 namespace {
 
-constexpr int kBossVariants = 10;     // demon sprite sets
 constexpr int kBossEntryModes = 6;    // fall, rise, portal left, portal right, teleport, walk on
 constexpr int kFireballRateMin = 1;   // per second
 constexpr int kFireballRateMax = 10;
 constexpr int kTriggerLevelMax = 4;   // beam sweep levels 0..4
 constexpr float kTriggerMinSeconds = 1.0f;
-
-bool hasBlank(const std::string& s) {
-    return s.find_first_of(" \t\r\n\v\f") != std::string::npos;
-}
-
-bool hasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 // The leading number of `text` as a C stream reads it; 0 when there is none
 // or it is not finite.
@@ -36,19 +29,11 @@ float readNumber(const std::string& text) {
     return std::isfinite(v) ? v : 0.0f;
 }
 
-// A float as the stage file writes it: at most six significant digits.
-std::string formatNumber(float v) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << v;
-    return out.str();
-}
-
 }  // namespace
 
 bool LevelEditor::commitScroll() {
     const std::string id = scrollIdText.empty() ? nextScrollId() : scrollIdText;
-    if (hasBlank(id)) {
+    if (holdsAny(id, isBlank)) {
         setStatus("Scroll id cannot contain blanks", false);
         return false;
     }
@@ -57,14 +42,14 @@ bool LevelEditor::commitScroll() {
             setStatus("Scroll text cannot contain |", false);
             return false;
         }
-        if (hasLineBreak(*line)) {
+        if (holdsAny(*line, isLineBreak)) {
             setStatus("Scroll text cannot contain line breaks", false);
             return false;
         }
     }
 
     StageData before = stage;
-    const bool editing = scrollEditIndex >= 0 && scrollEditIndex < static_cast<int>(stage.scrolls.size());
+    const bool editing = validIndex(stage.scrolls, scrollEditIndex);
     ScrollDef& scroll = editing ? stage.scrolls[scrollEditIndex] : stage.scrolls.emplace_back();
     if (!editing) {
         scroll.x = static_cast<float>(pendingCol * kTileSize);
@@ -88,7 +73,7 @@ bool LevelEditor::commitScroll() {
 
 bool LevelEditor::commitShard() {
     const std::string id = shardIdText.empty() ? nextShardId() : shardIdText;
-    if (hasBlank(id)) {
+    if (holdsAny(id, isBlank)) {
         setStatus("Shard id cannot contain blanks", false);
         return false;
     }
@@ -104,8 +89,7 @@ bool LevelEditor::commitShard() {
 
 bool LevelEditor::commitMovingPlatform() {
     StageData before = stage;
-    const bool editing =
-        platformEditIndex >= 0 && platformEditIndex < static_cast<int>(stage.movingPlatforms.size());
+    const bool editing = validIndex(stage.movingPlatforms, platformEditIndex);
     MovingPlatformDef record;
     record.x0 = pointAX;
     record.y0 = pointAY;
@@ -139,7 +123,7 @@ bool LevelEditor::commitMovingPlatform() {
 }
 
 bool LevelEditor::commitEnemy() {
-    if (enemyEditIndex < 0 || enemyEditIndex >= static_cast<int>(stage.enemies.size())) return false;
+    if (!validIndex(stage.enemies, enemyEditIndex)) return false;
     StageData before = stage;
     EnemySpawn& spawn = stage.enemies[enemyEditIndex];  // type, pattern, place and range stay
     spawn.reverseAtEdge = enemyReverseAtEdge;
@@ -156,8 +140,7 @@ bool LevelEditor::commitEnemy() {
 }
 
 bool LevelEditor::commitDemonTrigger() {
-    if (triggerEditIndex < 0 || triggerEditIndex >= static_cast<int>(stage.demonTriggers.size()))
-        return false;
+    if (!validIndex(stage.demonTriggers, triggerEditIndex)) return false;
     StageData before = stage;
     DemonTrigger& trigger = stage.demonTriggers[triggerEditIndex];  // its place stays
     trigger.mode = triggerMode;
@@ -179,7 +162,7 @@ void LevelEditor::openStageSettings() {
     demonEnabledValue = stage.demonEnabled ? 1 : 0;
     demonScansValue = stage.demonScans ? 1 : 0;
     demonWaitValue = stage.demonWait;
-    waitText = formatNumber(stage.demonWait);
+    waitText = formatNumber("%g", stage.demonWait);  // as the dialog's field shows it
     shardsNeededValue = stage.shardsNeeded;
     shardsNeededText = std::to_string(stage.shardsNeeded);
     fireballEnabled = stage.fireballConfig.enabled;
@@ -189,9 +172,7 @@ void LevelEditor::openStageSettings() {
     bossPresent = stage.boss.present;
     bossVariant = std::clamp(stage.boss.variant, 0, kBossVariants - 1);
     bossEntryDelay = stage.boss.entryDelay;
-    char delay[32];
-    std::snprintf(delay, sizeof delay, "%.0f", stage.boss.entryDelay);
-    bossEntryDelayText = delay;
+    bossEntryDelayText = formatNumber("%.0f", stage.boss.entryDelay);
     bossEntryMode = std::clamp(stage.boss.entryMode, 0, kBossEntryModes - 1);
     bossHitPoints = stage.boss.hitPoints;
     focus = 0;
@@ -201,11 +182,11 @@ void LevelEditor::openStageSettings() {
 // Stores exactly what openStageSettings loads; the demon's wait mode and
 // random setting have no control in the dialog and keep the stage's values.
 bool LevelEditor::commitStageProps() {
-    if (hasBlank(stageMusicText)) {
+    if (holdsAny(stageMusicText, isBlank)) {
         setStatus("Music name cannot contain blanks", false);
         return false;
     }
-    if (hasLineBreak(stageNameText)) {
+    if (holdsAny(stageNameText, isLineBreak)) {
         setStatus("Stage name cannot contain line breaks", false);
         return false;
     }

@@ -37,8 +37,6 @@ std::string formatNumber(const char* format, double value) {
     return text;
 }
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
 bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char)) {
     bool all = true;
     for (const char* c = typed; *c; ++c) {
@@ -48,6 +46,10 @@ bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char)) {
             text += *c;
     }
     return all;
+}
+
+bool holdsAny(const std::string& text, bool (*refuse)(char)) {
+    return std::any_of(text.begin(), text.end(), refuse);
 }
 
 void LevelEditor::handleDialogEvent(const SDL_Event& e) {
@@ -111,11 +113,7 @@ void LevelEditor::closeDialog() {
 void LevelEditor::advanceDialogFocus() {
     dialogRefusal.clear();
     if (dialog == DIALOG_STAGE_SETTINGS) {
-        int next = focus + 1;
-        // The legacy trigger position has no control, and the boss fields
-        // are hidden while the stage has no boss.
-        while (next == 16 || (!bossPresent && next >= 11 && next <= 14)) ++next;
-        setStageSettingsFocus(std::min(next, kFocusPastEnd));
+        setStageSettingsFocus(std::min(nextStageSettingsField(focus, bossPresent), kFocusPastEnd));
         return;
     }
     focus = std::min(focus + 1, kFocusPastEnd);

@@ -17,6 +17,13 @@ struct DialogBox {
     bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+// Whether `i` names an element of `list`: edit indices and menu targets
+// outlive the lists they index (undo, a delete elsewhere).
+template <typename T>
+bool validIndex(const std::vector<T>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size());
+}
+
 // The dialogs act on left button presses only.
 inline bool isLeftPress(const SDL_Event& e) {
     return e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT;
@@ -38,15 +45,21 @@ inline void dropLastByte(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
-// Typing filters. Every record of a stage file is one line; ids and music
-// names are single words in it, and a scroll's lines are split at bars.
-bool isBlank(char c);
+// What the stage file can carry: every record is one line; ids and music
+// names are single words in it, and a scroll's lines are split at bars. The
+// typing filters and the commits both decide by these. A blank is what the
+// stage file's reader splits values at.
 inline bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || isLineBreak(c); }
 inline bool isBarOrLineBreak(char c) { return c == '|' || isLineBreak(c); }
 
 // Appends `typed` to `text` without the characters `refuse` names; returns
 // false when it dropped any.
 bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
+
+// Whether `text` holds any character `refuse` names (text that did not come
+// through a typing filter: an opener's, a file prompt's).
+bool holdsAny(const std::string& text, bool (*refuse)(char));
 
 // Why a dialog refused typed text, as its field shows it.
 constexpr const char* kRefusedBlankInId = "No blanks in an id";
@@ -54,11 +67,14 @@ constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";
 constexpr const char* kRefusedBarInLine = "No bars or line breaks";
 constexpr const char* kRefusedLineBreak = "One line only";
 
+// The Stage Settings field that Tab moves to from `field` (StageSettingsDialog.cpp).
+int nextStageSettingsField(int field, bool bossPresent);
+
 // A Delete button's erase: one undo step, then list[index] goes; the edit
 // index is -1 afterwards. False when the index named nothing to delete.
 template <class T>
 bool deleteEdited(LevelEditor& editor, std::vector<T>& list, int32_t& index) {
-    const bool exists = index >= 0 && index < static_cast<int32_t>(list.size());
+    const bool exists = validIndex(list, index);
     if (exists) {
         editor.pushUndo();
         list.erase(list.begin() + index);

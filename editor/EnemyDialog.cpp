@@ -69,8 +69,8 @@ int optionAt(const OptionRow& row, int x, int y) {
 
 // The type the dialog shows: the edited spawn's, kept within the table.
 int shownType(const StageData& stage, int index) {
-    const bool valid = index >= 0 && index < static_cast<int>(stage.enemies.size());
-    return std::clamp(valid ? stage.enemies[static_cast<size_t>(index)].type : 0, 0, kEnemyTypeCount - 1);
+    const int type = validIndex(stage.enemies, index) ? stage.enemies[static_cast<size_t>(index)].type : 0;
+    return std::clamp(type, 0, kEnemyTypeCount - 1);
 }
 
 int durationIndex(float seconds) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "editor/ContextMenu.h"
+#include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
 #include "editor/MapGeometry.h"
 
@@ -22,11 +23,6 @@ constexpr int kScrollReachX = 8, kScrollReachY = 12;  // |d| below these
 constexpr int kShardMenu = 6;
 constexpr int kEnemyPick = 10;
 constexpr int kDecorationMenu = 7;
-
-template <typename T>
-bool validIndex(const std::vector<T>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size());
-}
 
 bool nearAxes(SDL_Point c, int x, int y, int reachX, int reachY) {
     return std::abs(x - c.x) < reachX && std::abs(y - c.y) < reachY;

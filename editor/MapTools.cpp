@@ -3,6 +3,7 @@
 
 #include "core/Enemies.h"
 #include "core/StageIds.h"
+#include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
 
 // Cells under the mouse, painting and placement. One user action is one
@@ -84,7 +85,7 @@ void LevelEditor::eraseAt(int col, int row) {
 
 void LevelEditor::placeAt(int col, int row) {
     const std::vector<PaletteEntry> palette = buildPalette(category);
-    if (paletteIndex < 0 || paletteIndex >= static_cast<int>(palette.size())) return;
+    if (!validIndex(palette, paletteIndex)) return;
     const PaletteEntry& entry = palette[paletteIndex];
     beginStroke();  // a placement starts its own action, whatever came before
 
@@ -152,14 +153,7 @@ void LevelEditor::placeAt(int col, int row) {
         trigger.y = y + kDemonTriggerOffsetY;
         stage.demonEnabled = true;
         dirty = true;
-        triggerEditIndex = static_cast<int32_t>(stage.demonTriggers.size()) - 1;
-        triggerMode = 0;
-        triggerSeconds = 30.0f;
-        triggerRandom = false;
-        secondsText = "30";
-        triggerLevel = trigger.level;
-        focus = 0;
-        dialog = DIALOG_DEMON_TRIGGER;
+        openTriggerEditor(static_cast<int>(stage.demonTriggers.size()) - 1);  // as a click on it would
         setStatus("Demon trigger placed \xE2\x80\x94 configure settings", true);
     } else {
         snapshotOnce();

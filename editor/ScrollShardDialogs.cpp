@@ -32,7 +32,7 @@ constexpr DialogBox kShardOk{750, 389, 76, 28};
 }  // namespace
 
 void LevelEditor::drawScrollDialog() {
-    const bool editing = scrollEditIndex >= 0 && scrollEditIndex < static_cast<int>(stage.scrolls.size());
+    const bool editing = validIndex(stage.scrolls, scrollEditIndex);
     drawDialogFrame(renderer, kScrollX, kScrollY, kScrollW, kScrollH, editing ? "Edit Scroll" : "New Scroll");
 
     DialogColumn column{renderer, kScrollX, kScrollFieldW, kScrollFirstLabelY, mouseX, mouseY};
@@ -93,7 +93,7 @@ void LevelEditor::scrollDialogEvent(const SDL_Event& e) {
             dialogRefusal.clear();
             return;
         }
-    const bool editing = scrollEditIndex >= 0 && scrollEditIndex < static_cast<int>(stage.scrolls.size());
+    const bool editing = validIndex(stage.scrolls, scrollEditIndex);
     if (kScrollCancel.contains(x, y)) {
         scrollEditIndex = -1;
         closeDialog();

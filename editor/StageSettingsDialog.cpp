@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
+#include "core/Boss.h"
 #include "core/DataDir.h"
 #include "editor/DialogParts.h"
 #include "editor/LevelEditor.h"
@@ -32,6 +34,7 @@ enum StageField : int {
     kAppearAfter = 13,
     kBossHitPoints = 14,
     kBackground = 15,
+    kLegacyTriggerX = 16,  // kept in the buffers, but has no control
 };
 
 constexpr const char* kVariantNames[] = {"0:Purple", "1:Plague",   "2:Blood", "3:Ice",   "4:Hellfire",
@@ -40,7 +43,7 @@ constexpr const char* kAppearModeNames[] = {"Fall from sky",   "Rise from ground
                                             "Portal (right)",  "Teleport centre",  "Walk on"};
 constexpr int kVariantCount = static_cast<int>(std::size(kVariantNames));
 constexpr int kAppearModeCount = static_cast<int>(std::size(kAppearModeNames));
-static_assert(kVariantCount == 10 && kAppearModeCount == 6);
+static_assert(kVariantCount == kBossVariants && kAppearModeCount == 6);
 
 constexpr uint32_t kRuleColour = packColor(153, 85, 34);
 
@@ -141,6 +144,13 @@ void rereadNumber(LevelEditor& ed, const TypedNumber& n) {
 
 }  // namespace
 
+int nextStageSettingsField(int field, bool bossPresent) {
+    // Tab skips what has no control, and the boss fields while they are hidden.
+    int next = field + 1;
+    while (next == kLegacyTriggerX || (!bossPresent && isBossField(next))) ++next;
+    return next;
+}
+
 void LevelEditor::setStageSettingsFocus(int field) {
     focus = field;
     dialogRefusal.clear();
@@ -148,13 +158,11 @@ void LevelEditor::setStageSettingsFocus(int field) {
     if (const TypedNumber* n = typedNumberAt(field)) *slotOf(*this, field).text = shownNumber(*this, *n);
 }
 
+// Like a commit: an undo step and an unsaved change only when the stage changed.
 void LevelEditor::applyFireballsToAllLava() {
-    pushUndo();
-    stage.fireballConfig.enabled = fireballEnabled;
-    stage.fireballConfig.height = fireballHeight;
-    stage.fireballConfig.period = fireballPeriod;
-    stage.fireballConfig.speed = fireballSpeed;
-    dirty = true;
+    StageData before = stage;
+    stage.fireballConfig = {fireballEnabled, fireballHeight, fireballPeriod, fireballSpeed};
+    if (pushUndoIfChanged(std::move(before))) dirty = true;
     setStatus("Fireball settings applied to all lava", true);
     logUX("Fireballs applied: active=" + std::to_string(fireballEnabled ? 1 : 0) +
           " height=" + std::to_string(fireballHeight) + " period=" + formatNumber("%g", fireballPeriod) +
@@ -168,7 +176,7 @@ void LevelEditor::browseStageMusic() {
     if (path.empty()) return;
     const std::string stem = std::filesystem::path(path).stem().string();
     focus = kMusic;
-    if (std::any_of(stem.begin(), stem.end(), isBlank)) {
+    if (holdsAny(stem, isBlank)) {
         dialogRefusal = kRefusedBlankInMusic;
         return;
     }

@@ -182,7 +182,13 @@ TEST(EditorTools, ItemsTriggersDecorationsAndEnemiesArePlacedAtTheCell) {
     EXPECT_EQ(ed.undoStack.size(), 3u);
     ed.dialog = DIALOG_NONE;
 
-    // Demon trigger: 50 px right and 90 px below the cell, demon on, dialog open.
+    // Demon trigger: 50 px right and 90 px below the cell, demon on, dialog
+    // open on the new trigger whatever an earlier dialog left in its buffers.
+    ed.triggerMode = 1;
+    ed.triggerRandom = true;
+    ed.triggerLevel = 4;
+    ed.secondsText = "12";
+    ed.focus = 1;
     b.select(2, 2);
     b.press(10, 20);
     ASSERT_EQ(ed.stage.demonTriggers.size(), 1u);
@@ -197,6 +203,10 @@ TEST(EditorTools, ItemsTriggersDecorationsAndEnemiesArePlacedAtTheCell) {
     EXPECT_EQ(ed.dialog, DIALOG_DEMON_TRIGGER);
     EXPECT_EQ(ed.triggerEditIndex, 0);
     EXPECT_EQ(ed.secondsText, "30");
+    EXPECT_EQ(ed.triggerMode, 0);
+    EXPECT_FALSE(ed.triggerRandom);
+    EXPECT_EQ(ed.triggerLevel, 1);
+    EXPECT_EQ(ed.focus, 0);
     EXPECT_EQ(ed.statusText, "Demon trigger placed " + kDash + " configure settings");
     EXPECT_EQ(ed.undoStack.size(), 4u);
     ed.dialog = DIALOG_NONE;

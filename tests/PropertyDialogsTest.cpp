@@ -220,6 +220,23 @@ TEST_F(DialogTest, ShardIdTakesTextWithoutBlanksAndOkActsAsEnter) {
     EXPECT_TRUE(ed.dialogRefusal.empty());
 }
 
+TEST_F(DialogTest, EveryBlankTheStageFileSplitsAtIsRefusedInAnIdTypedOrCommitted) {
+    for (const char blank : {' ', '\t', '\v', '\f', '\r', '\n'}) {
+        SCOPED_TRACE(static_cast<int>(blank));
+        const std::string id = std::string("a") + blank + "b";
+        ed.shardIdText.clear();
+        ed.dialog = DIALOG_SHARD;
+        textEvent(id);
+        EXPECT_EQ(ed.shardIdText, "ab");
+        EXPECT_EQ(ed.dialogRefusal, "No blanks in an id");
+        ed.shardIdText = id;  // as if it had not come through typing
+        key(SDLK_RETURN);
+        EXPECT_EQ(ed.dialog, DIALOG_SHARD);
+        EXPECT_EQ(ed.statusText, "Shard id cannot contain blanks");
+        EXPECT_TRUE(ed.stage.shards.empty());
+    }
+}
+
 // --- moving platform ---
 
 TEST_F(PlatformDialog, WidthTakesDigitsWithinOneToTwenty) {

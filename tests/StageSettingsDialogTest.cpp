@@ -359,6 +359,19 @@ TEST_F(StageSettings, EveryControlRoundTripsThroughTheStageFile) {
     EXPECT_EQ(ed.stage.demonRandom, 2);
 }
 
+TEST_F(StageSettings, ApplyingTheStagesOwnFireballsIsNoChange) {
+    ed.pushUndo();
+    ed.stage.name = "Changed";
+    ed.undo();  // one step to redo
+    ed.dirty = false;
+    key(SDLK_F2);
+    click(850, 278);  // Apply to all lava, nothing edited
+    EXPECT_EQ(ed.statusText, "Fireball settings applied to all lava");
+    EXPECT_TRUE(ed.undoStack.empty());
+    EXPECT_EQ(ed.redoStack.size(), 1u);
+    EXPECT_FALSE(ed.dirty);
+}
+
 TEST_F(StageSettings, UndoTakesBackAppliedFireballs) {
     ed.doToolbarAction(6);
     const FireballConfig before = ed.stage.fireballConfig;
