@@ -34,17 +34,6 @@ struct Backgrounds : ::testing::Test {
     }
 };
 
-// `dst` with (r, g, b) blended over it at alpha a.
-uint32_t over(uint32_t dst, int r, int g, int b, int a) {
-    auto mix = [a](int src, int d) { return static_cast<uint8_t>((src * a + d * (255 - a)) / 255); };
-    return rgb(mix(r, red(dst)), mix(g, green(dst)), mix(b, blue(dst)));
-}
-
-bool near(uint32_t got, uint32_t want) {
-    return std::abs(red(got) - red(want)) <= 2 && std::abs(green(got) - green(want)) <= 2 &&
-           std::abs(blue(got) - blue(want)) <= 2;
-}
-
 }  // namespace
 
 TEST_F(Backgrounds, IndexOutsideTheTableIsClampedToItsEnds) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,19 +54,8 @@ struct WorldPasses : ::testing::Test {
     }
 };
 
-// `dst` with (r, g, b) blended over it at alpha a.
-uint32_t over(uint32_t dst, int r, int g, int b, int a) {
-    auto mix = [a](int src, int d) { return static_cast<uint8_t>((src * a + d * (255 - a)) / 255); };
-    return rgb(mix(r, red(dst)), mix(g, green(dst)), mix(b, blue(dst)));
-}
-
 const uint32_t kPanel = over(0, 20, 6, 34, 180);
 const uint32_t kPanelBorder = over(kPanel, 204, 152, 32, 160);
-
-bool near(uint32_t got, uint32_t want, int tolerance = 2) {
-    return std::abs(red(got) - red(want)) <= tolerance && std::abs(green(got) - green(want)) <= tolerance &&
-           std::abs(blue(got) - blue(want)) <= tolerance;
-}
 
 }  // namespace
 
