@@ -193,6 +193,22 @@ TEST_F(WorldPasses, PlayerFallsBackToAPlainBoxWithoutSprites) {
     EXPECT_EQ(target.at(110, 117), 0u);
 }
 
+TEST_F(WorldPasses, ThemeCoversTheSkyAndTheDemonDarkensIt) {
+    // Lava Abyss IV: at (160, 90), below the demon's figure and above the fire
+    // columns, nothing shows but the base under the tint.
+    game.backgroundIndex = 7;
+    const uint32_t themed = over(rgb(44, 10, 0), 85, 14, 0, 80);
+
+    game.renderer.render(frame());
+    target.read();
+    EXPECT_TRUE(near(target.at(160, 90), themed));
+
+    game.demon.glowLight = 255;
+    game.renderer.render(frame());
+    target.read();
+    EXPECT_TRUE(near(target.at(160, 90), over(themed, 0, 0, 0, 45)));
+}
+
 TEST_F(WorldPasses, EveryDrawerPutsBlendModeAndTextureModulationBack) {
     demonScanning();
     game.player.flashTimer = 0.6f;
