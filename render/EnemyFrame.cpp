@@ -356,14 +356,12 @@ void drawEnemy(SDL_Renderer* renderer, const Enemy& e, float cameraX, float came
     if (!e.stompable) drawImmuneShimmer(p, e.type);
 
     p.pulse = 0.5f + 0.5f * std::sin(4.0f * t);
-    if (EnemyArtFn art = enemyArt(e.type)) {
+    // Every type in the table has its own drawing; a type outside it has no
+    // hit points of its own to show, so the figure alone stands in.
+    if (EnemyArtFn art = enemyArt(e.type))
         art(p);
-    } else {
+    else
         drawFallbackFigure(p);
-        // Stands in for the type's own drawing, so it ends like it: a bar for
-        // the tougher types.
-        if (p.typeHp >= 2) enemyHpBar(p);
-    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 
