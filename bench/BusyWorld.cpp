@@ -119,9 +119,8 @@ int busiestBackgroundTheme(GameState& g) {
     int best = 0;
     int64_t most = -1;
     for (int i = 0; i < kBackgroundThemeCount; ++i) {
-        const int64_t before = drawCallCount();
-        drawBackgroundTheme(g.renderer.renderer, i, g.camera.x, g.camera.y, 2600);
-        const int64_t calls = drawCallCount() - before;
+        const int64_t calls =
+            drawCallsOf([&] { drawBackgroundTheme(g.renderer.renderer, i, g.camera.x, g.camera.y, 2600); });
         if (calls > most) most = calls, best = i;
     }
     return best;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "bench/BenchGame.h"
+#include "bench/BusyWorld.h"
 #include "bench/DrawCallCounter.h"
 #include "core/GameState.h"
 
@@ -32,12 +33,7 @@ struct Scene : BenchGame {
     void stirEverything() {
         game->mode = PLAYING;
         game->countdownActive = false;
-        game->demon.phase = DEMON_SCANNING;
-        game->demon.beamActive = true;
-        game->demon.beamX = 160.0f;
-        game->demon.edgeLight = 120;
-        game->demon.glowLight = 220;
-        game->demon.lightIntensity = 1.0f;
+        demonScanning(*game);
         game->player.flashTimer = 2.0f;
         game->player.torchLit = true;
         game->playerHidden = true;

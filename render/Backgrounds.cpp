@@ -300,7 +300,10 @@ void drawBackgroundTheme(SDL_Renderer* renderer, int index, float cameraX, float
     const ThemeRgb& base = theme.layers[0].colour1;
     SDL_SetRenderDrawColor(renderer, base.r, base.g, base.b, 255);
     SDL_RenderClear(renderer);
-    for (int i = 0; i < theme.layerCount; ++i) drawBackgroundLayer(renderer, theme.layers[i], cameraX, cameraY, ms);
+    // Layer 0 is always the opaque wash in the base colour (the table checks
+    // it), which would only blend the clear's own colour over the whole view
+    // again: the clear stands for it.
+    for (int i = 1; i < theme.layerCount; ++i) drawBackgroundLayer(renderer, theme.layers[i], cameraX, cameraY, ms);
     if (theme.tint.a > 0) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, theme.tint.r, theme.tint.g, theme.tint.b, theme.tint.a);

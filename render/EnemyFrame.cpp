@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "core/GameState.h"
 #include "render/EnemyArtGeneric.h"
@@ -230,19 +231,12 @@ void drawImmuneShimmer(const EnemyPaint& p, int type) {
 
 static_assert(std::tuple_size_v<GenericArt> == kFirstHellType);
 
-// Every type's own drawing, by type. The generic and hell tables are
-// constant-initialised, so they are filled in before this table is built.
-const std::array<EnemyArtFn, kEnemyTypeCount> kEnemyArt = [] {
-    std::array<EnemyArtFn, kEnemyTypeCount> art{};
-    for (size_t type = 0; type < kGenericArt.size(); ++type) art[type] = kGenericArt[type];
-    const HellArt* hells[] = {&kInfernalCavernsArt, &kLavaAbyssArt,     &kBoneCathedralArt, &kDemonCitadelArt,
-                              &kFrozenTormentArt,   &kPlagueMarshesArt, &kSoulFurnaceArt,   &kBloodWastesArt,
-                              &kVoidAbyssArt,       &kPandemoniumArt};
-    int type = kFirstHellType;
-    for (const HellArt* hell : hells)
-        for (EnemyArtFn fn : *hell) art[static_cast<size_t>(type++)] = fn;
-    return art;
-}();
+// The hells' tables in type order, each taking up where the last ended.
+constexpr const HellArt* kHellArt[] = {&kInfernalCavernsArt, &kLavaAbyssArt,     &kBoneCathedralArt, &kDemonCitadelArt,
+                                       &kFrozenTormentArt,   &kPlagueMarshesArt, &kSoulFurnaceArt,   &kBloodWastesArt,
+                                       &kVoidAbyssArt,       &kPandemoniumArt};
+constexpr size_t kHellTypes = std::tuple_size_v<HellArt>;
+static_assert(kFirstHellType + std::size(kHellArt) * kHellTypes == kEnemyTypeCount);
 
 }  // namespace
 
@@ -313,7 +307,9 @@ void enemyImmuneOutline(const EnemyPaint& p, int x, int y, int w, int h, float s
 
 EnemyArtFn enemyArt(int type) {
     if (type < 0 || type >= kEnemyTypeCount) return nullptr;
-    return kEnemyArt[static_cast<size_t>(type)];
+    if (type < kFirstHellType) return kGenericArt[static_cast<size_t>(type)];
+    const size_t hellType = static_cast<size_t>(type - kFirstHellType);
+    return (*kHellArt[hellType / kHellTypes])[hellType % kHellTypes];
 }
 
 void drawFallbackFigure(const EnemyPaint& p) {
@@ -360,14 +356,12 @@ void drawEnemy(SDL_Renderer* renderer, const Enemy& e, float cameraX, float came
     if (!e.stompable) drawImmuneShimmer(p, e.type);
 
     p.pulse = 0.5f + 0.5f * std::sin(4.0f * t);
-    if (EnemyArtFn art = enemyArt(e.type)) {
+    // Every type in the table has its own drawing; a type outside it has no
+    // hit points of its own to show, so the figure alone stands in.
+    if (EnemyArtFn art = enemyArt(e.type))
         art(p);
-    } else {
+    else
         drawFallbackFigure(p);
-        // Stands in for the type's own drawing, so it ends like it: a bar for
-        // the tougher types.
-        if (p.typeHp >= 2) enemyHpBar(p);
-    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 

@@ -11,7 +11,6 @@ void paintEnemyParts(const EnemyPaint& p, std::span<const EnemyPart> parts) {
         const int r = q.typeColour ? p.R : q.r, g = q.typeColour ? p.G : q.g, b = q.typeColour ? p.B : q.b;
         switch (q.op) {
             case PartOp::Fill:
-            case PartOp::TopStrip:
                 enemySetColour(p, r, g, b, alpha);
                 enemyFillRect(p, x, y, w, h);
                 break;

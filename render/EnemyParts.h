@@ -18,7 +18,6 @@ enum class PartOp : uint8_t {
     Feet,       // `enemyFeet` with offset 0
     HpBar,      // `enemyHpBar`
     GlowFrame,  // a translucent rectangle x pixels larger than the body on every side
-    TopStrip,   // a translucent 8x4 strip on the top edge from local x
 };
 
 struct EnemyPart {
@@ -113,7 +112,7 @@ constexpr EnemyPart Glow(int r, int g, int b, int margin, int amp) {
 // Strip lying on the top edge from local x, one row above it and three on
 // the body, alpha int(amp * pulse).
 constexpr EnemyPart TopStrip(int r, int g, int b, int x, int amp) {
-    return part(PartOp::TopStrip, false, r, g, b, 0, amp, x, -1, 8, 4);
+    return part(PartOp::Fill, false, r, g, b, 0, amp, x, -1, 8, 4);
 }
 inline constexpr EnemyPart Outline{PartOp::Outline};
 inline constexpr EnemyPart Feet{PartOp::Feet};

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
-#include "core/GameState.h"
 #include "render/BackgroundThemes.h"
 #include "render/WorldDraw.h"
 #include "tests/RenderTarget.h"
@@ -33,17 +30,6 @@ struct Backgrounds : ::testing::Test {
         target.read();
     }
 };
-
-// `dst` with (r, g, b) blended over it at alpha a.
-uint32_t over(uint32_t dst, int r, int g, int b, int a) {
-    auto mix = [a](int src, int d) { return static_cast<uint8_t>((src * a + d * (255 - a)) / 255); };
-    return rgb(mix(r, red(dst)), mix(g, green(dst)), mix(b, blue(dst)));
-}
-
-bool near(uint32_t got, uint32_t want) {
-    return std::abs(red(got) - red(want)) <= 2 && std::abs(green(got) - green(want)) <= 2 &&
-           std::abs(blue(got) - blue(want)) <= 2;
-}
 
 }  // namespace
 
@@ -288,51 +274,4 @@ TEST_F(Backgrounds, EveryThemeRepeatsEveryEightSeconds) {
     }
     // Only the two Bone Cathedral rows built from colonnades and arcades alone stand still.
     EXPECT_EQ(animated, kBackgroundThemeCount - 2);
-}
-
-TEST(BackgroundsInTheFrame, ThemeCoversTheSkyAndTheDemonDarkensIt) {
-    HeadlessWindow window;
-    GameState game{window.window, window.renderer};
-    RenderTarget target{window.renderer};
-    // Lava Abyss IV: at (160, 90), below the demon's figure and above the fire
-    // columns, nothing shows but the base under the tint.
-    game.backgroundIndex = 7;
-    FrameState frame;
-    frame.game = &game;
-    frame.player = &game.player;
-    frame.demon = &game.demon;
-    frame.collectibles = &game.collectibles;
-    frame.camera = &game.camera;
-    const uint32_t themed = over(rgb(44, 10, 0), 85, 14, 0, 80);
-
-    game.renderer.render(frame);
-    target.read();
-    EXPECT_TRUE(near(target.at(160, 90), themed));
-
-    game.demon.glowLight = 255;
-    game.renderer.render(frame);
-    target.read();
-    EXPECT_TRUE(near(target.at(160, 90), over(themed, 0, 0, 0, 45)));
-}
-
-// Art review, not a check: all forty themes at two camera positions, one hell
-// per row, stages I to IV left to right, each at camera (0, 0) and then
-// (1337, 420). Run it with --gtest_also_run_disabled_tests; it writes
-// /tmp/drevin_backgrounds.png.
-TEST_F(Backgrounds, DISABLED_WritesContactSheet) {
-    constexpr int kCols = 8, kRows = 10, kGap = 4;
-    constexpr int kW = kCols * (320 + kGap), kH = kRows * (180 + kGap);
-    std::vector<uint32_t> sheet(static_cast<size_t>(kW) * kH, 0xFF202020u);
-    for (int i = 0; i < kBackgroundThemeCount; ++i)
-        for (int view = 0; view < 2; ++view) {
-            const std::vector<uint32_t> px = view == 0 ? theme(i, 0.0f, 0.0f, 2600) : theme(i, 1337.0f, 420.0f, 2600);
-            const int cx = ((i % 4) * 2 + view) * (320 + kGap), cy = (i / 4) * (180 + kGap);
-            for (int y = 0; y < 180; ++y)
-                for (int x = 0; x < 320; ++x)
-                    sheet[static_cast<size_t>((cy + y) * kW + cx + x)] = px[static_cast<size_t>(y * 320 + x)];
-        }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(sheet.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_backgrounds.bmp"), 0);
-    SDL_FreeSurface(s);
-    [[maybe_unused]] const int rc = std::system("convert /tmp/drevin_backgrounds.bmp /tmp/drevin_backgrounds.png");
 }

@@ -7,11 +7,13 @@
 
 #include "core/Enemies.h"
 #include "core/GameState.h"
+#include "render/BackgroundThemes.h"
 #include "render/DecorationShapes.h"
 #include "render/EnemyPaint.h"
 #include "render/Intro.h"
 #include "render/Renderer.h"
 #include "render/WorldDraw.h"
+#include "tests/RenderTarget.h"
 #include "tests/support/Headless.h"
 
 using testsupport::HeadlessWindow;
@@ -233,4 +235,26 @@ TEST(ContactSheet, DISABLED_WritesIntroStrip) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(target);
     ASSERT_TRUE(writeSheet(sheet, kW, kH, "drevin_intro_strip", 200));
+}
+
+// Art review of all forty background themes at two camera positions, one
+// hell per row, stages I to IV left to right, each at camera (0, 0) and then
+// (1337, 420). Writes /tmp/drevin_backgrounds.png.
+TEST(ContactSheet, DISABLED_WritesBackgroundThemes) {
+    constexpr int kCols = 8, kRows = 10, kGap = 4;
+    constexpr int kW = kCols * (320 + kGap), kH = kRows * (180 + kGap);
+    HeadlessWindow w;
+    RenderTarget target{w.renderer};
+    std::vector<uint32_t> sheet(static_cast<size_t>(kW) * kH, 0xFF202020u);
+    for (int i = 0; i < kBackgroundThemeCount; ++i)
+        for (int view = 0; view < 2; ++view) {
+            const float cameraX = view == 0 ? 0.0f : 1337.0f, cameraY = view == 0 ? 0.0f : 420.0f;
+            drawBackgroundTheme(w.renderer, i, cameraX, cameraY, 2600);
+            target.read();
+            const int cx = ((i % 4) * 2 + view) * (320 + kGap), cy = (i / 4) * (180 + kGap);
+            for (int y = 0; y < 180; ++y)
+                std::copy_n(&target.pixels[static_cast<size_t>(y) * 320], 320,
+                            &sheet[static_cast<size_t>(cy + y) * kW + static_cast<size_t>(cx)]);
+        }
+    ASSERT_TRUE(writeSheet(sheet, kW, kH, "drevin_backgrounds", 100));
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 // A 320x180 target texture on a headless software renderer; the logical size
@@ -58,3 +59,16 @@ constexpr uint32_t rgb(uint8_t r, uint8_t g, uint8_t b) {
 inline int red(uint32_t c) { return static_cast<int>((c >> 16) & 255); }
 inline int green(uint32_t c) { return static_cast<int>((c >> 8) & 255); }
 inline int blue(uint32_t c) { return static_cast<int>(c & 255); }
+
+// `dst` with (r, g, b) blended over it at alpha a.
+inline uint32_t over(uint32_t dst, int r, int g, int b, int a) {
+    auto mix = [a](int src, int d) { return static_cast<uint8_t>((src * a + d * (255 - a)) / 255); };
+    return rgb(mix(r, red(dst)), mix(g, green(dst)), mix(b, blue(dst)));
+}
+
+// Every channel within `tolerance` of the wanted colour: SDL rounds its
+// blending a little differently from `over`.
+inline bool near(uint32_t got, uint32_t want, int tolerance = 2) {
+    return std::abs(red(got) - red(want)) <= tolerance && std::abs(green(got) - green(want)) <= tolerance &&
+           std::abs(blue(got) - blue(want)) <= tolerance;
+}

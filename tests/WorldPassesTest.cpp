@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,19 +54,8 @@ struct WorldPasses : ::testing::Test {
     }
 };
 
-// `dst` with (r, g, b) blended over it at alpha a.
-uint32_t over(uint32_t dst, int r, int g, int b, int a) {
-    auto mix = [a](int src, int d) { return static_cast<uint8_t>((src * a + d * (255 - a)) / 255); };
-    return rgb(mix(r, red(dst)), mix(g, green(dst)), mix(b, blue(dst)));
-}
-
 const uint32_t kPanel = over(0, 20, 6, 34, 180);
 const uint32_t kPanelBorder = over(kPanel, 204, 152, 32, 160);
-
-bool near(uint32_t got, uint32_t want, int tolerance = 2) {
-    return std::abs(red(got) - red(want)) <= tolerance && std::abs(green(got) - green(want)) <= tolerance &&
-           std::abs(blue(got) - blue(want)) <= tolerance;
-}
 
 }  // namespace
 
@@ -203,6 +191,22 @@ TEST_F(WorldPasses, PlayerFallsBackToAPlainBoxWithoutSprites) {
     EXPECT_EQ(target.at(100, 100), rgb(40, 56, 80));
     EXPECT_EQ(target.at(109, 117), rgb(40, 56, 80));
     EXPECT_EQ(target.at(110, 117), 0u);
+}
+
+TEST_F(WorldPasses, ThemeCoversTheSkyAndTheDemonDarkensIt) {
+    // Lava Abyss IV: at (160, 90), below the demon's figure and above the fire
+    // columns, nothing shows but the base under the tint.
+    game.backgroundIndex = 7;
+    const uint32_t themed = over(rgb(44, 10, 0), 85, 14, 0, 80);
+
+    game.renderer.render(frame());
+    target.read();
+    EXPECT_TRUE(near(target.at(160, 90), themed));
+
+    game.demon.glowLight = 255;
+    game.renderer.render(frame());
+    target.read();
+    EXPECT_TRUE(near(target.at(160, 90), over(themed, 0, 0, 0, 45)));
 }
 
 TEST_F(WorldPasses, EveryDrawerPutsBlendModeAndTextureModulationBack) {
