@@ -119,6 +119,14 @@ struct LavaZone {
 
 using TileGrid = std::array<std::array<uint8_t, kStageCols>, kStageRows>;
 
+// Cells of the grid that hold any tile (not air).
+inline int filledCellCount(const TileGrid& tiles) {
+    int n = 0;
+    for (const auto& row : tiles)
+        for (uint8_t t : row) n += t != 0;
+    return n;
+}
+
 struct StageData {
     int level = 1;
     int stage = 1;

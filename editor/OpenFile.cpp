@@ -19,13 +19,6 @@ bool fileExists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
-int filledCellCount(const TileGrid& tiles) {
-    int n = 0;
-    for (const auto& row : tiles)
-        for (uint8_t t : row) n += t != 0;
-    return n;
-}
-
 }  // namespace
 
 bool LevelEditor::openFile(const std::string& path) {

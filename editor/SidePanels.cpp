@@ -89,12 +89,6 @@ PaletteThumb paletteThumb(int entries, int scroll) {
     return {true, PALETTE_LIST_Y + std::clamp(scroll, 0, m) * (PALETTE_LIST_SHOWN - h) / m, h};
 }
 
-int countTiles(const TileGrid& tiles) {
-    int n = 0;
-    for (const auto& row : tiles) n += kStageCols - static_cast<int>(std::count(row.begin(), row.end(), 0));
-    return n;
-}
-
 }  // namespace
 
 void LevelEditor::drawPalette() {
@@ -212,7 +206,7 @@ void LevelEditor::drawRightPanel() {
     std::snprintf(text, sizeof text, "%d need %d", shards, stage.shardsNeeded);
     info.drawInfoLine("SHARDS:", text,
                       shards < stage.shardsNeeded ? uicolor::kAccent : packColor(85, 255, 136));
-    info.drawInfoLine("TILES:", std::to_string(countTiles(stage.tiles)) + " tiles", uicolor::kText);
+    info.drawInfoLine("TILES:", std::to_string(filledCellCount(stage.tiles)) + " tiles", uicolor::kText);
     info.drawInfoLine("SCROLLS:", std::to_string(stage.scrolls.size()), uicolor::kText);
     info.drawInfoLine("DECOS:", std::to_string(stage.decorations.size()), uicolor::kText);
 
