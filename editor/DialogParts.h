@@ -70,15 +70,20 @@ constexpr const char* kRefusedLineBreak = "One line only";
 // The Stage Settings field that Tab moves to from `field` (StageSettingsDialog.cpp).
 int nextStageSettingsField(int field, bool bossPresent);
 
-// A Delete button's erase: one undo step, then list[index] goes; the edit
-// index is -1 afterwards. False when the index named nothing to delete.
+// Deleting an object: one undo step, then list[index] goes. False, and no
+// undo step, when the index names nothing.
+template <class T>
+bool eraseWithUndo(LevelEditor& editor, std::vector<T>& list, int index) {
+    if (!validIndex(list, index)) return false;
+    editor.pushUndo();
+    list.erase(list.begin() + index);
+    return true;
+}
+
+// A Delete button's erase; the edit index is -1 afterwards.
 template <class T>
 bool deleteEdited(LevelEditor& editor, std::vector<T>& list, int32_t& index) {
-    const bool exists = validIndex(list, index);
-    if (exists) {
-        editor.pushUndo();
-        list.erase(list.begin() + index);
-    }
+    const bool exists = eraseWithUndo(editor, list, index);
     index = -1;
     return exists;
 }

@@ -345,35 +345,23 @@ void LevelEditor::runContextMenuItem(int x, int y, int button) {
     switch (menuKind) {
         case MENU_SCROLL:
             if (!validIndex(stage.scrolls, t)) return;
-            if (row == 0) {
+            if (row == 0)
                 openScrollEditor(t);
-            } else {
-                pushUndo();
-                stage.scrolls.erase(stage.scrolls.begin() + t);
+            else if (eraseWithUndo(*this, stage.scrolls, t))
                 erased("Scroll deleted");
-            }
             break;
         case MENU_SHARD:
-            if (!validIndex(stage.shards, t)) return;
-            pushUndo();
-            stage.shards.erase(stage.shards.begin() + t);
-            erased("Shard deleted");
+            if (eraseWithUndo(*this, stage.shards, t)) erased("Shard deleted");
             break;
         case MENU_PLATFORM:
             if (!validIndex(stage.movingPlatforms, t)) return;
-            if (row == 0) {
+            if (row == 0)
                 openPlatformEditor(t, 2);
-            } else {
-                pushUndo();
-                stage.movingPlatforms.erase(stage.movingPlatforms.begin() + t);
+            else if (eraseWithUndo(*this, stage.movingPlatforms, t))
                 erased("Platform deleted");
-            }
             break;
         case MENU_DECORATION:
-            if (!validIndex(stage.decorations, t)) return;
-            pushUndo();
-            stage.decorations.erase(stage.decorations.begin() + t);
-            erased("Decoration deleted");
+            if (eraseWithUndo(*this, stage.decorations, t)) erased("Decoration deleted");
             break;
         default: break;
     }
@@ -381,18 +369,15 @@ void LevelEditor::runContextMenuItem(int x, int y, int button) {
 
 bool LevelEditor::deleteHovered() {
     if (validIndex(stage.movingPlatforms, hoveredPlatform)) {
-        pushUndo();
-        stage.movingPlatforms.erase(stage.movingPlatforms.begin() + hoveredPlatform);
+        eraseWithUndo(*this, stage.movingPlatforms, hoveredPlatform);
         setStatus("Platform deleted", true);
     } else if (validIndex(stage.scrolls, hoveredScroll)) {
-        pushUndo();
         logUX("Scroll deleted (Del): " + stage.scrolls[hoveredScroll].id);
-        stage.scrolls.erase(stage.scrolls.begin() + hoveredScroll);
+        eraseWithUndo(*this, stage.scrolls, hoveredScroll);
         setStatus("Scroll deleted", true);
     } else if (validIndex(stage.shards, hoveredShard)) {
-        pushUndo();
         logUX("Shard deleted (Del): " + stage.shards[hoveredShard].id);
-        stage.shards.erase(stage.shards.begin() + hoveredShard);
+        eraseWithUndo(*this, stage.shards, hoveredShard);
         setStatus("Shard deleted", true);
     } else {
         return false;
