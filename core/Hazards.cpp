@@ -117,33 +117,41 @@ void updateLavaZones(std::vector<LavaZoneState>& zones, Player& player, float dt
         z.phase += kZonePhaseSpeed * dt;
         if (z.phase > kTwoPi) z.phase -= kTwoPi;
 
-        float length = 0.0f;
-        for (size_t k = 1; k < z.points.size(); ++k)
-            length += std::hypot(z.points[k].x - z.points[k - 1].x, z.points[k].y - z.points[k - 1].y);
-        length = std::max(length, 1.0f);
+        const float length = lavaPathLength(z.points);
         // Kept within 0..1 whatever the flow speed (a negative or absurd
         // speed from a file must not drain or overshoot the path).
         const float fill = z.fill + dt * z.flowSpeed / length;
         z.fill = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : z.fill;
 
-        const float flooded = length * z.fill;
-        float along = 0.0f;
-        for (size_t k = 1; k < z.points.size() && flooded > along; ++k) {
-            const LavaPoint& p0 = z.points[k - 1];
-            const LavaPoint& p1 = z.points[k];
-            const float s = std::hypot(p1.x - p0.x, p1.y - p0.y);
-            if (!(s > 0.0f)) continue;  // a repeated point: nothing to cover
-            const float xe = p0.x + (p1.x - p0.x) * std::min(s, flooded - along) / s + 5.0f;
-            const float lo = std::min(p0.x, xe), hi = std::max(p0.x, xe);
-            const bool acrossX = hi > player.x && player.x + 10.0f > lo;
-            const bool acrossY = p0.y + 5.0f > player.y && player.y + 18.0f > p0.y - 5.0f;
-            if (acrossX && acrossY && timers.lavaZone <= 0.0f) {
-                player.takeDamage();
-                timers.lavaZone = kZoneCooldown;
-            }
-            along += s;
+        if (timers.lavaZone <= 0.0f && lavaFloodTouches(z.points, length * z.fill, player)) {
+            player.takeDamage();
+            timers.lavaZone = kZoneCooldown;
         }
     }
+}
+
+float lavaPathLength(const std::vector<LavaPoint>& points) {
+    float length = 0.0f;
+    for (size_t k = 1; k < points.size(); ++k)
+        length += std::hypot(points[k].x - points[k - 1].x, points[k].y - points[k - 1].y);
+    return std::max(length, 1.0f);
+}
+
+bool lavaFloodTouches(const std::vector<LavaPoint>& points, float flooded, const Player& player) {
+    float along = 0.0f;
+    for (size_t k = 1; k < points.size() && flooded > along; ++k) {
+        const LavaPoint& p0 = points[k - 1];
+        const LavaPoint& p1 = points[k];
+        const float s = std::hypot(p1.x - p0.x, p1.y - p0.y);
+        if (!(s > 0.0f)) continue;  // a repeated point: nothing to cover
+        const float xe = p0.x + (p1.x - p0.x) * std::min(s, flooded - along) / s + 5.0f;
+        const float lo = std::min(p0.x, xe), hi = std::max(p0.x, xe);
+        const bool acrossX = hi > player.x && player.x + kPlayerWidth > lo;
+        const bool acrossY = p0.y + 5.0f > player.y && player.y + kPlayerHeight > p0.y - 5.0f;
+        if (acrossX && acrossY) return true;
+        along += s;
+    }
+    return false;
 }
 
 void updateMovingPlatforms(std::vector<MovingPlatform>& platforms, Player& player, float dt) {

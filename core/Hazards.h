@@ -46,6 +46,14 @@ void updateLavaFireballs(std::vector<LavaFireball>& fireballs, float& spawnTimer
 // flooded part (one shared 1.5 s cooldown for all zones).
 void updateLavaZones(std::vector<LavaZoneState>& zones, Player& player, float dt);
 
+// A lava zone's path length, px, at least 1 so that a flow can divide by it.
+float lavaPathLength(const std::vector<LavaPoint>& points);
+
+// Whether the player's standing body touches the lava that has flowed
+// `flooded` px along the path: each flooded span, in a band 5 px either side
+// of its segment's start.
+bool lavaFloodTouches(const std::vector<LavaPoint>& points, float flooded, const Player& player);
+
 // Moves the platforms between their two points and carries a player standing
 // on one. Runs before the player's own update; a carried player counts as on
 // the ground, so he can jump off.

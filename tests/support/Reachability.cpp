@@ -226,21 +226,7 @@ public:
         const std::vector<float>& fills = frames[static_cast<size_t>(std::min<long>(n, frames.size() - 1))];
         for (size_t i = 0; i < zones.size(); ++i) {
             const std::vector<LavaPoint>& pts = zones[i].points;
-            float length = 0.0f;
-            for (size_t k = 1; k < pts.size(); ++k) length += std::hypot(pts[k].x - pts[k - 1].x, pts[k].y - pts[k - 1].y);
-            const float flooded = std::max(length, 1.0f) * fills[i];
-            float along = 0.0f;
-            for (size_t k = 1; k < pts.size() && flooded > along; ++k) {
-                const LavaPoint& p0 = pts[k - 1];
-                const LavaPoint& p1 = pts[k];
-                const float s = std::hypot(p1.x - p0.x, p1.y - p0.y);
-                if (!(s > 0.0f)) continue;
-                const float xe = p0.x + (p1.x - p0.x) * std::min(s, flooded - along) / s + 5.0f;
-                const float lo = std::min(p0.x, xe), hi = std::max(p0.x, xe);
-                if (hi > p.x && p.x + kPlayerWidth > lo && p0.y + 5.0f > p.y && p.y + kPlayerHeight > p0.y - 5.0f)
-                    return true;
-                along += s;
-            }
+            if (lavaFloodTouches(pts, lavaPathLength(pts) * fills[i], p)) return true;
         }
         return false;
     }
