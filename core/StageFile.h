@@ -32,7 +32,8 @@ StageReadNotes readStage(std::istream& in, StageData& out);
 StageReadNotes readStageText(std::string_view text, StageData& out);
 
 // Opens and reads a stage file. False, with `out` untouched, only when the
-// file cannot be opened. `notes`, when given, receives what the read noticed.
+// file cannot be opened or read (a directory, say). `notes`, when given,
+// receives what the read noticed.
 bool loadStageFile(const std::string& path, StageData& out, StageReadNotes* notes = nullptr);
 
 // "<data dir>/<level>-<stage>.dat".
