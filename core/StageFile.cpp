@@ -409,13 +409,6 @@ StageReadNotes readStageText(std::string_view text, StageData& out) {
     return notes;
 }
 
-StageReadNotes readStage(std::istream& in, StageData& out) {
-    std::string text;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
-    return readStageText(text, out);
-}
-
 bool loadStageFile(const std::string& path, StageData& out, StageReadNotes* notes) {
     std::string text;
     if (readFileText(path, text) != FileText::Read) return false;  // a directory is no stage either

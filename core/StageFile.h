@@ -1,6 +1,5 @@
 #pragma once
 
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -28,7 +27,6 @@ struct StageReadNotes {
 // block a tab, vertical tab or form feed is a blank and other control
 // characters are dropped, so no value holds one; what the editor writes back
 // from a stage read here reads back the same.
-StageReadNotes readStage(std::istream& in, StageData& out);
 StageReadNotes readStageText(std::string_view text, StageData& out);
 
 // Opens and reads a stage file. False, with `out` untouched, only when the
