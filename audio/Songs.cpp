@@ -1,23 +1,24 @@
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "audio/AudioSystem.h"
 #include "audio/SongFile.h"
+#include "core/FileText.h"
 #include "core/Log.h"
 
 void AudioSystem::playSong(const std::string& name) { loadMusFile(name + ".mus"); }
 
 bool AudioSystem::loadMusFile(const std::string& fileName) {
     const std::string path = findMusicDir() + fileName;
-    Song song;
-    if (!parseMusFile(path, song)) {
-        // No song file is usual (the game asks for one that may not exist);
-        // one that is there but does not read is worth a word.
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) gameLog("Audio: song file %s cannot be read, skipped", path.c_str());
-        return false;
+    std::string text;
+    switch (readFileText(path, text)) {
+        case FileText::Read: break;
+        // No song file is usual: the game asks for one that may not exist.
+        case FileText::Missing: return false;
+        // One that is there but does not read is worth a word.
+        case FileText::Unreadable: gameLog("Audio: song file %s cannot be read, skipped", path.c_str()); return false;
     }
+    Song song;
+    parseMusText(text, song);
     if (song.notes.empty()) gameLog("Audio: song file %s holds no notes; it plays as silence", path.c_str());
     startSong(std::move(song));
     return true;

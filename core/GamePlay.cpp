@@ -68,9 +68,8 @@ void GameState::updateBossStep(float dt) {
     boss.update(dt, player.x, player.y);
     if (boss.state != BOSS_ACTIVE) return;
 
-    const Rect body{player.x, player.y, kPlayerWidth, kPlayerHeight};  // standing height even when crouched
     const Rect bossBox{boss.x + kBossInsetX, boss.y, kBossBodyW - 2.0f * kBossInsetX, kBossBodyH};
-    if (!body.intersects(bossBox)) return;
+    if (!player.getBodyBox().intersects(bossBox)) return;
 
     const float feet = player.y + kPlayerHeight;
     if (feet >= boss.y && feet <= boss.y + kBossStompBand && player.vy > 0.0f) {
@@ -101,9 +100,7 @@ void GameState::updateDemonStep(float dt) {
 
     if (before == DEMON_IDLE) fireDemonTriggers(dt);
 
-    // The standing body box decides, even while crouched.
-    const Rect body{player.x, player.y, kPlayerWidth, kPlayerHeight};
-    playerHidden = player.isCrouching() && coverDecorationIndex(decorations, body) >= 0;
+    playerHidden = player.isCrouching() && coverDecorationIndex(decorations, player.getBodyBox()) >= 0;
 
     demon.playerHidden = playerHidden;
     demon.cameraX = camera.x;

@@ -13,6 +13,8 @@ Rect Player::getHitbox() const {
     return {x, y + kPlayerHeight - h, kPlayerWidth, h};
 }
 
+Rect Player::getBodyBox() const { return {x, y, kPlayerWidth, kPlayerHeight}; }
+
 bool Player::isCrouching() const { return state == PlayerState::Crouch || state == PlayerState::Hidden; }
 
 Vec2 Player::getGlowAnchor() const { return {x, y + 6.3f}; }

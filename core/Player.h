@@ -55,6 +55,9 @@ public:
     void update(float dt, const PlayerInput& input, TileMap& map);
     // The collision box: 10 wide, 18 tall or 12 when crouching, feet at y + 18.
     Rect getHitbox() const;
+    // The standing body, 10 by 18, even while crouching: what the boss and
+    // the cover rule go by.
+    Rect getBodyBox() const;
     bool isCrouching() const;
     // One hit; ignored while invulnerable or dying.
     void takeDamage();

@@ -28,6 +28,8 @@ struct SaveData {
     int difficulty = 1;
     bool valid = false;     // read from a file, or set at a stage clear
     std::vector<std::string> shards;
+
+    bool operator==(const SaveData&) const = default;
 };
 
 constexpr const char* kSaveFileName = "duvezu_rede.riv";

@@ -4,13 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "core/DataDir.h"
+#include "core/FileText.h"
 #include "core/Log.h"
 #include "core/StageIds.h"
 
@@ -410,22 +409,9 @@ StageReadNotes readStageText(std::string_view text, StageData& out) {
     return notes;
 }
 
-StageReadNotes readStage(std::istream& in, StageData& out) {
-    std::string text;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, static_cast<size_t>(in.gcount()));
-    return readStageText(text, out);
-}
-
 bool loadStageFile(const std::string& path, StageData& out, StageReadNotes* notes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;  // opens on Linux, but is no stage
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
     std::string text;
-    char buffer[1 << 16];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    std::fclose(file);
+    if (readFileText(path, text) != FileText::Read) return false;  // a directory is no stage either
     const StageReadNotes read = readStageText(text, out);
     if (notes) *notes = read;
     return true;

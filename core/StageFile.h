@@ -1,6 +1,5 @@
 #pragma once
 
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -28,11 +27,11 @@ struct StageReadNotes {
 // block a tab, vertical tab or form feed is a blank and other control
 // characters are dropped, so no value holds one; what the editor writes back
 // from a stage read here reads back the same.
-StageReadNotes readStage(std::istream& in, StageData& out);
 StageReadNotes readStageText(std::string_view text, StageData& out);
 
 // Opens and reads a stage file. False, with `out` untouched, only when the
-// file cannot be opened. `notes`, when given, receives what the read noticed.
+// file cannot be opened or read (a directory, say). `notes`, when given,
+// receives what the read noticed.
 bool loadStageFile(const std::string& path, StageData& out, StageReadNotes* notes = nullptr);
 
 // "<data dir>/<level>-<stage>.dat".

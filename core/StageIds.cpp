@@ -1,7 +1,6 @@
 #include "core/StageIds.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -15,7 +14,6 @@ int numberAfter(const std::string& id, const char* prefix) {
     if (id.compare(0, p.size(), p) != 0) return 0;
     const char* start = id.c_str() + p.size();
     char* end = nullptr;
-    errno = 0;
     const long long n = std::strtoll(start, &end, 10);
     if (end == start) return 0;
     return static_cast<int>(std::clamp<long long>(n, std::numeric_limits<int>::min(),

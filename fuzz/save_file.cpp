@@ -12,16 +12,6 @@
 
 using fuzzsupport::check;
 
-namespace {
-
-bool sameRecord(const SaveData& a, const SaveData& b) {
-    return a.level == b.level && a.stage == b.stage && a.highestLevel == b.highestLevel &&
-           a.highestStage == b.highestStage && a.continues == b.continues && a.playTime == b.playTime &&
-           a.difficulty == b.difficulty && a.valid == b.valid && a.shards == b.shards;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const SaveData save = readSaveText(text, false);
@@ -31,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(save.continues >= 0 && save.continues <= 10);
     check(save.difficulty >= 0 && save.difficulty <= 2);
     check(std::isfinite(save.playTime) && save.playTime >= 0.0f);
-    check(sameRecord(readSaveText(formatSave(save, 1700000000), false), save));
+    check(readSaveText(formatSave(save, 1700000000), false) == save);
     return 0;
 }

@@ -196,6 +196,6 @@ void drawDecorations(SDL_Renderer* renderer, const std::vector<Decoration>& deco
 
 void GameState::renderDecorations(uint8_t layer) {
     int hidden = -1;
-    if (playerHidden) hidden = coverDecorationIndex(decorations, Rect{player.x, player.y, kPlayerWidth, kPlayerHeight});
+    if (playerHidden) hidden = coverDecorationIndex(decorations, player.getBodyBox());
     drawDecorations(renderer.renderer, decorations, layer, camera.x, camera.y, hidden, SDL_GetTicks());
 }

@@ -13,8 +13,7 @@ namespace {
 
 StageData readText(const std::string& text, StageReadNotes* notes = nullptr) {
     StageData stage;
-    std::istringstream in(text);
-    const StageReadNotes n = readStage(in, stage);
+    const StageReadNotes n = readStageText(text, stage);
     if (notes) *notes = n;
     return stage;
 }
