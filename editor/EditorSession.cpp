@@ -87,8 +87,8 @@ void LevelEditor::init() {
     if (!exists || !openFile(path)) {
         stage = StageData();
         stage.name = "Untitled";
+        stage.music.clear();
     }
-    stage.music.clear();
     musicPlaying = false;
     logInfo("Layout: MAP_X=" + std::to_string(MAP_X) + " MAP_Y=" + std::to_string(MAP_Y) +
             " MAP_W_PX=" + std::to_string(MAP_W_PX) + " MAP_H_PX=" + std::to_string(MAP_H_PX) +
