@@ -179,13 +179,16 @@ void LevelEditor::openStageSettings() {
     dialog = DIALOG_STAGE_SETTINGS;
 }
 
+bool LevelEditor::acceptMusicName(const std::string& name) {
+    if (musicNameFits(name)) return true;
+    setStatus("Music name cannot contain blanks", false);
+    return false;
+}
+
 // Stores exactly what openStageSettings loads; the demon's wait mode and
 // random setting have no control in the dialog and keep the stage's values.
 bool LevelEditor::commitStageProps() {
-    if (holdsAny(stageMusicText, isBlank)) {
-        setStatus("Music name cannot contain blanks", false);
-        return false;
-    }
+    if (!acceptMusicName(stageMusicText)) return false;
     if (holdsAny(stageNameText, isLineBreak)) {
         setStatus("Stage name cannot contain line breaks", false);
         return false;

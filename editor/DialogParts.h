@@ -61,6 +61,9 @@ bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
 // through a typing filter: an opener's, a file prompt's).
 bool holdsAny(const std::string& text, bool (*refuse)(char));
 
+// A music name is one word of the stage file's MUSIC line.
+inline bool musicNameFits(const std::string& name) { return !holdsAny(name, isBlank); }
+
 // Why a dialog refused typed text, as its field shows it.
 constexpr const char* kRefusedBlankInId = "No blanks in an id";
 constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";

@@ -69,6 +69,8 @@ public:
     void init();
     void setStatus(const std::string& text, bool ok);
     bool statusVisible() const;
+    // OPEN MUSIC: the chosen file's name becomes the stage's music, one
+    // undo step; a name the stage file cannot carry is refused.
     void browseMusic();
     // The file prompts that stand in for the desktop dialogs. The filter is
     // "Name|*.a;*.b|Name|*.*" pairs. Empty result: cancelled.
@@ -141,6 +143,9 @@ public:
     bool commitEnemy();
     bool commitDemonTrigger();
     bool commitStageProps();
+    // Whether `name` can be the stage's music; when not, an error status
+    // says why. Stage Settings' OK and OPEN MUSIC both ask it.
+    bool acceptMusicName(const std::string& name);
     void openStageSettings();  // loads the buffers commitStageProps stores
     // One user action, one undo step: a paint stroke or a drag takes its
     // snapshot at its first real change. `beginStroke` starts an action;

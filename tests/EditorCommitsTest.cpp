@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/EditorBench.h"
+#include "tests/EditorEvents.h"
 
 using editortest::countLines;
 using editortest::EditorBench;
@@ -109,6 +110,12 @@ TEST(EditorCommits, TextTheStageFileCannotCarryIsRefused) {
     ed.openStageSettings();
     ed.stageMusicText = "my song";
     EXPECT_FALSE(ed.commitStageProps());
+    refused("Music name cannot contain blanks");
+    ed.closeDialog();
+    {
+        editortest::PromptScript script("data/music/my song.mp3\n");  // OPEN MUSIC, by the same rule
+        ed.browseMusic();
+    }
     refused("Music name cannot contain blanks");
     ed.stageMusicText = "";
     ed.stageNameText = "two\nlines";
