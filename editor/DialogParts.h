@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,6 +70,14 @@ constexpr const char* kRefusedBlankInId = "No blanks in an id";
 constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";
 constexpr const char* kRefusedBarInLine = "No bars or line breaks";
 constexpr const char* kRefusedLineBreak = "One line only";
+
+// s: the longest a demon trigger's timer runs, and what a stage file keeps.
+constexpr float kMaxTriggerSeconds = 99999.0f;
+
+// Typed trigger seconds as the dialog shows them and its commit stores them.
+inline float triggerSecondsWithin(double typed) {
+    return static_cast<float>(std::clamp(typed, 1.0, static_cast<double>(kMaxTriggerSeconds)));
+}
 
 // The Stage Settings field that Tab moves to from `field` (StageSettingsDialog.cpp).
 int nextStageSettingsField(int field, bool bossPresent);

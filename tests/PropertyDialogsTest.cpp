@@ -417,6 +417,19 @@ TEST_F(TriggerDialog, CancelAndOkForgetTheIndex) {
     EXPECT_EQ(ed.triggerEditIndex, -1);
 }
 
+TEST_F(TriggerDialog, SecondsPastWhatTheFileKeepsSaveOpenSaveTheSame) {
+    open(1, 30.0f);
+    click(600, 355);
+    keys(SDLK_BACKSPACE, 2);
+    type("9999999");
+    click(780, 500);  // OK
+    ed.saveTo("first.dat");
+    ASSERT_TRUE(ed.openFile("first.dat"));
+    ed.saveTo("second.dat");
+    EXPECT_TRUE(testsupport::readFile("second.dat") == testsupport::readFile("first.dat"));
+    EXPECT_FLOAT_EQ(ed.stage.demonTriggers.at(0).seconds, 99999.0f);
+}
+
 // --- enemy ---
 
 TEST_F(EnemyDialog, ShowsTheTypesNameAndColourKeptWithinTheTable) {
