@@ -53,9 +53,12 @@ inline void dropLastByte(std::string& text) {
 inline bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || isLineBreak(c); }
 inline bool isBarOrLineBreak(char c) { return c == '|' || isLineBreak(c); }
+// ASCII control characters, whatever the C locale says.
+inline bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
 // Appends `typed` to `text` without the characters `refuse` names; returns
-// false when it dropped any.
+// false when it dropped any of those. Control characters (a tab, an escape)
+// are never typed text: they are dropped as well, without a refusal.
 bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
 
 // Whether `text` holds any character `refuse` names (text that did not come

@@ -237,6 +237,28 @@ TEST_F(DialogTest, EveryBlankTheStageFileSplitsAtIsRefusedInAnIdTypedOrCommitted
     }
 }
 
+TEST_F(DialogTest, TypedControlCharactersReachNoField) {
+    struct Field {
+        const char* what;
+        int dialog, focus;
+        std::string* text;
+    } fields[] = {
+        {"stage name", DIALOG_STAGE_SETTINGS, 0, &ed.stageNameText},
+        {"music", DIALOG_STAGE_SETTINGS, 1, &ed.stageMusicText},
+        {"scroll id", DIALOG_SCROLL, 0, &ed.scrollIdText},
+        {"scroll line", DIALOG_SCROLL, 2, &ed.scrollLine2Text},
+        {"shard id", DIALOG_SHARD, 0, &ed.shardIdText},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        ed.dialog = f.dialog;
+        ed.focus = f.focus;
+        f.text->clear();
+        textEvent("a\tb\x01" "c\x1b\x7f" "d");
+        EXPECT_EQ(*f.text, "abcd");
+    }
+}
+
 // --- moving platform ---
 
 TEST_F(PlatformDialog, WidthTakesDigitsWithinOneToTwenty) {
