@@ -20,7 +20,6 @@ constexpr int kBossEntryModes = 6;    // fall, rise, portal left, portal right, 
 constexpr int kFireballRateMin = 1;   // per second
 constexpr int kFireballRateMax = 10;
 constexpr int kTriggerLevelMax = 4;   // beam sweep levels 0..4
-constexpr float kTriggerMinSeconds = 1.0f;
 
 // The leading number of `text` as a C stream reads it; 0 when there is none
 // or it is not finite.
@@ -145,7 +144,7 @@ bool LevelEditor::commitDemonTrigger() {
     DemonTrigger& trigger = stage.demonTriggers[triggerEditIndex];  // its place stays
     trigger.mode = triggerMode;
     trigger.random = triggerRandom && triggerMode == 0;
-    trigger.seconds = std::max(kTriggerMinSeconds, readNumber(secondsText));
+    trigger.seconds = triggerSecondsWithin(readNumber(secondsText));
     trigger.level = std::clamp(triggerLevel, 0, kTriggerLevelMax);
     if (pushUndoIfChanged(std::move(before))) dirty = true;
     setStatus("Demon trigger #" + std::to_string(triggerEditIndex + 1) + " saved", true);
@@ -179,13 +178,16 @@ void LevelEditor::openStageSettings() {
     dialog = DIALOG_STAGE_SETTINGS;
 }
 
+bool LevelEditor::acceptMusicName(const std::string& name) {
+    if (musicNameFits(name)) return true;
+    setStatus("Music name cannot contain blanks", false);
+    return false;
+}
+
 // Stores exactly what openStageSettings loads; the demon's wait mode and
 // random setting have no control in the dialog and keep the stage's values.
 bool LevelEditor::commitStageProps() {
-    if (holdsAny(stageMusicText, isBlank)) {
-        setStatus("Music name cannot contain blanks", false);
-        return false;
-    }
+    if (!acceptMusicName(stageMusicText)) return false;
     if (holdsAny(stageNameText, isLineBreak)) {
         setStatus("Stage name cannot contain line breaks", false);
         return false;

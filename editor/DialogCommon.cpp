@@ -42,7 +42,7 @@ bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char)) {
     for (const char* c = typed; *c; ++c) {
         if (refuse(*c))
             all = false;
-        else
+        else if (!isControl(*c))
             text += *c;
     }
     return all;

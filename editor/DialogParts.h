@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,20 +53,34 @@ inline void dropLastByte(std::string& text) {
 inline bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || isLineBreak(c); }
 inline bool isBarOrLineBreak(char c) { return c == '|' || isLineBreak(c); }
+// ASCII control characters, whatever the C locale says.
+inline bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
 // Appends `typed` to `text` without the characters `refuse` names; returns
-// false when it dropped any.
+// false when it dropped any of those. Control characters (a tab, an escape)
+// are never typed text: they are dropped as well, without a refusal.
 bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
 
 // Whether `text` holds any character `refuse` names (text that did not come
 // through a typing filter: an opener's, a file prompt's).
 bool holdsAny(const std::string& text, bool (*refuse)(char));
 
+// A music name is one word of the stage file's MUSIC line.
+inline bool musicNameFits(const std::string& name) { return !holdsAny(name, isBlank); }
+
 // Why a dialog refused typed text, as its field shows it.
 constexpr const char* kRefusedBlankInId = "No blanks in an id";
 constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";
 constexpr const char* kRefusedBarInLine = "No bars or line breaks";
 constexpr const char* kRefusedLineBreak = "One line only";
+
+// s: the longest a demon trigger's timer runs, and what a stage file keeps.
+constexpr float kMaxTriggerSeconds = 99999.0f;
+
+// Typed trigger seconds as the dialog shows them and its commit stores them.
+inline float triggerSecondsWithin(double typed) {
+    return static_cast<float>(std::clamp(typed, 1.0, static_cast<double>(kMaxTriggerSeconds)));
+}
 
 // The Stage Settings field that Tab moves to from `field` (StageSettingsDialog.cpp).
 int nextStageSettingsField(int field, bool bossPresent);

@@ -1,6 +1,30 @@
+#include <filesystem>
+#include <system_error>
+
 #include "audio/AudioSystem.h"
+#include "audio/MusicFiles.h"
+#include "core/DataDir.h"
 #include "core/GameState.h"
 #include "editor/LevelEditor.h"
+
+std::string musicFileFor(const std::string& name) {
+    if (name.empty()) return {};
+    // The stage's music folder first, then where the game finds its songs,
+    // then the game's own search up the folders.
+    const std::string dataDir = findDataDir();
+    for (const std::string& candidate :
+         {(dataDir.empty() ? std::string("data") : dataDir) + "/music/" + name + ".mp3",
+          findMusicDir() + name + ".mp3", findMusicPath(name)}) {
+        std::error_code ec;
+        if (!candidate.empty() && std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+void LevelEditor::lookUpMusicFile() {
+    musicLookedUp = stage.music;
+    musicMp3Found = stage.music.empty() || !musicFileFor(stage.music).empty();
+}
 
 bool EditorAudioBridge::playSong(const std::string& name) {
     return audio ? audio->loadMusFile(name) : false;

@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
-#include <system_error>
 
-#include "audio/MusicFiles.h"
 #include "core/DataDir.h"
 #include "editor/LevelEditor.h"
 #include "editor/Scrollbar.h"
@@ -54,11 +51,6 @@ void showCategory(LevelEditor& ed, int category) {
     ed.paletteIndex = 0;
     ed.paletteScroll = 0;
     ed.setMoveMode(false);
-}
-
-bool fileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
 }
 
 }  // namespace
@@ -161,17 +153,7 @@ void LevelEditor::playOrStopMusic() {
         setStatus("No audio system connected", false);
         return;
     }
-    // The stage's music folder first, then where the game finds its songs,
-    // then the game's own search up the folders.
-    std::string path;
-    const std::string dataDir = findDataDir();
-    for (const std::string& candidate :
-         {(dataDir.empty() ? std::string("data") : dataDir) + "/music/" + name + ".mp3",
-          findMusicDir() + name + ".mp3", findMusicPath(name)})
-        if (!candidate.empty() && fileExists(candidate)) {
-            path = candidate;
-            break;
-        }
+    const std::string path = musicFileFor(name);
     if (path.empty()) {
         setStatus("Music file not found: " + name, false);
         return;

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/DataDir.h"
 #include "editor/LevelEditor.h"
@@ -87,8 +88,8 @@ void LevelEditor::init() {
     if (!exists || !openFile(path)) {
         stage = StageData();
         stage.name = "Untitled";
+        stage.music.clear();
     }
-    stage.music.clear();
     musicPlaying = false;
     logInfo("Layout: MAP_X=" + std::to_string(MAP_X) + " MAP_Y=" + std::to_string(MAP_Y) +
             " MAP_W_PX=" + std::to_string(MAP_W_PX) + " MAP_H_PX=" + std::to_string(MAP_H_PX) +
@@ -107,11 +108,13 @@ void LevelEditor::browseMusic() {
     const std::string dir = findDataDir() + "/music";
     const std::string path =
         openFileDialog("Select Music File", "Music Files|*.mp3;*.mus|MP3|*.mp3|All|*.*", dir);
-    if (!path.empty()) {
-        stage.music = fs::path(path).stem().string();
-        dirty = true;
-        setStatus("Music: " + stage.music, true);
-    }
+    if (path.empty()) return;
+    const std::string name = fs::path(path).stem().string();
+    if (!acceptMusicName(name)) return;
+    StageData before = stage;
+    stage.music = name;
+    if (pushUndoIfChanged(std::move(before))) dirty = true;
+    setStatus("Music: " + name, true);
 }
 
 void LevelEditor::dropQueuedInput() {

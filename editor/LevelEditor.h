@@ -69,6 +69,8 @@ public:
     void init();
     void setStatus(const std::string& text, bool ok);
     bool statusVisible() const;
+    // OPEN MUSIC: the chosen file's name becomes the stage's music, one
+    // undo step; a name the stage file cannot carry is refused.
     void browseMusic();
     // The file prompts that stand in for the desktop dialogs. The filter is
     // "Name|*.a;*.b|Name|*.*" pairs. Empty result: cancelled.
@@ -101,6 +103,8 @@ public:
     void onKey(const SDL_Keysym& key);
     void onWheel(int notches);  // notches away from the user
     void playOrStopMusic();
+    // EditorAudio.cpp: sets musicMp3Found for the stage's music name now.
+    void lookUpMusicFile();
     // MapClicks.cpp: the map's press cascade, drags, strokes while a button
     // is held, move mode, the context menu and the object dialogs' openers.
     void onMapPress(int x, int y, int button);
@@ -139,6 +143,9 @@ public:
     bool commitEnemy();
     bool commitDemonTrigger();
     bool commitStageProps();
+    // Whether `name` can be the stage's music; when not, an error status
+    // says why. Stage Settings' OK and OPEN MUSIC both ask it.
+    bool acceptMusicName(const std::string& name);
     void openStageSettings();  // loads the buffers commitStageProps stores
     // One user action, one undo step: a paint stroke or a drag takes its
     // snapshot at its first real change. `beginStroke` starts an action;
@@ -330,6 +337,11 @@ public:
     int32_t scrollX = 0, scrollY = 0;  // px of the zoomed map
     bool musicPlaying = false;
     bool musicBrowseRequested = false;
+    // Whether PLAY would find an MP3 for the music name `musicLookedUp`: the
+    // panel marks a name without one (the name itself is kept). The frame
+    // looks again whenever the stage's music differs from that name.
+    std::string musicLookedUp;
+    bool musicMp3Found = true;
     int32_t hoveredShard = -1, hoveredScroll = -1, hoveredPlatform = -1;
     int32_t scrollEditIndex = -1;
     int32_t zoom = 6;  // px per tile
@@ -379,6 +391,10 @@ public:
     void stopMusic() override;
     AudioSystem* audio = nullptr;
 };
+
+// EditorAudio.cpp: the MP3 that PLAY plays for a music name; empty when
+// none is found.
+std::string musicFileFor(const std::string& name);
 
 // EditorLog.cpp: "editor.log", one process-wide stream, open only during a
 // session. Every line is "%H:%M:%S", two blanks and the text, flushed at once.

@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/DataDir.h"
 #include "core/StageFile.h"
 #include "editor/LevelEditor.h"
 
@@ -53,23 +52,15 @@ bool LevelEditor::openFile(const std::string& path) {
             " shards=" + std::to_string(stage.shards.size()) +
             " scrolls=" + std::to_string(stage.scrolls.size()));
 
-    // The music name follows the MP3 files the game can play: the named one,
-    // else the one named after the stage file (the game's own fallback),
-    // else none. This is not an unsaved change.
-    const std::string dir = findDataDir();
-    const std::string stem = fs::path(path).stem().string();
-    auto mp3Exists = [&](const std::string& name) {
-        return !dir.empty() && fileExists(dir + "/" + "music/" + name + ".mp3");
-    };
-    if (!stage.music.empty() && mp3Exists(stage.music)) {
+    // The music name stays as the file holds it, so that a save writes it
+    // back unchanged; one whose MP3 is not here (yet) is only marked.
+    lookUpMusicFile();
+    if (stage.music.empty())
+        logInfo("[FILE] music: none named");
+    else if (musicMp3Found)
         logInfo("[FILE] music: found " + stage.music + ".mp3");
-    } else if (mp3Exists(stem)) {
-        stage.music = stem;
-        logInfo("[FILE] music: found " + stage.music + ".mp3");
-    } else {
-        stage.music.clear();
-        logInfo("[FILE] music: no MP3 found \xE2\x80\x94 field cleared");
-    }
+    else
+        logInfo("[FILE] music: no MP3 found for " + stage.music + " \xE2\x80\x94 name kept");
     if (audio) audio->stopMusic();
     musicPlaying = false;
     return true;

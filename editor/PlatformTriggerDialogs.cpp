@@ -36,7 +36,6 @@ constexpr DialogBox kDeleteTrigger{440, 488, 110, 32};
 constexpr DialogBox kTriggerCancel{630, 488, 96, 32};
 constexpr DialogBox kTriggerOk{732, 488, 108, 32};
 constexpr int kSecondsFocus = 1;
-constexpr float kMaxTriggerSeconds = 99999.0f;  // s; what a stage file keeps
 
 struct SweepOption {
     const char* label;
@@ -223,8 +222,7 @@ void LevelEditor::demonTriggerDialogEvent(const SDL_Event& e) {
     const bool typing = triggerMode == 1 && focus == kSecondsFocus;
     auto rereadSeconds = [&] {
         double v = 0.0;
-        if (readLeadingNumber(secondsText, v))
-            triggerSeconds = static_cast<float>(std::clamp(v, 1.0, static_cast<double>(kMaxTriggerSeconds)));
+        if (readLeadingNumber(secondsText, v)) triggerSeconds = triggerSecondsWithin(v);
     };
     if (e.type == SDL_TEXTINPUT) {
         if (!typing) return;

@@ -192,8 +192,12 @@ void LevelEditor::drawRightPanel() {
     InfoColumn info{renderer, 235};
     info.drawInfoLine("NAME:", stage.name.empty() ? "untitled" : stage.name,
                       stage.name.empty() ? uicolor::kLabel : uicolor::kText);
-    info.drawInfoLine("MUSIC:", stage.music.empty() ? "none" : stage.music,
-                      stage.music.empty() ? uicolor::kLabel : uicolor::kTitle);
+    if (stage.music.empty())
+        info.drawInfoLine("MUSIC:", "none", uicolor::kLabel);
+    else if (stage.music == musicLookedUp && !musicMp3Found)
+        info.drawInfoLine("MUSIC:", stage.music + " (no MP3)", uicolor::kWarn);
+    else
+        info.drawInfoLine("MUSIC:", stage.music, uicolor::kTitle);
     info.drawInfoLine("DEMON:", stage.demonEnabled ? "YES" : "NO",
                       stage.demonEnabled ? uicolor::kWarn : uicolor::kLabel);
     if (stage.demonEnabled) {

@@ -176,7 +176,7 @@ void LevelEditor::browseStageMusic() {
     if (path.empty()) return;
     const std::string stem = std::filesystem::path(path).stem().string();
     focus = kMusic;
-    if (holdsAny(stem, isBlank)) {
+    if (!musicNameFits(stem)) {
         dialogRefusal = kRefusedBlankInMusic;
         return;
     }

@@ -48,6 +48,7 @@ uint32_t tileColor(int code) {
 }
 
 void LevelEditor::render() {
+    if (stage.music != musicLookedUp) lookUpMusicFile();  // a new name: is its MP3 here?
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 20, 10, 4, 255);
     SDL_RenderClear(renderer);

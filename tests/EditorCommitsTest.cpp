@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/EditorBench.h"
+#include "tests/EditorEvents.h"
 
 using editortest::countLines;
 using editortest::EditorBench;
@@ -109,6 +110,12 @@ TEST(EditorCommits, TextTheStageFileCannotCarryIsRefused) {
     ed.openStageSettings();
     ed.stageMusicText = "my song";
     EXPECT_FALSE(ed.commitStageProps());
+    refused("Music name cannot contain blanks");
+    ed.closeDialog();
+    {
+        editortest::PromptScript script("data/music/my song.mp3\n");  // OPEN MUSIC, by the same rule
+        ed.browseMusic();
+    }
     refused("Music name cannot contain blanks");
     ed.stageMusicText = "";
     ed.stageNameText = "two\nlines";
@@ -247,6 +254,10 @@ TEST(EditorCommits, DemonTriggerStoresModeTimerAndLevel) {
         {0, false, "0", 7, false, 1.0f, 4, "mode=0 timer=1s random=0"},
         {1, false, "abc", -2, false, 1.0f, 0, "mode=1 timer=1s random=0"},
         {1, false, "", 4, false, 1.0f, 4, "mode=1 timer=1s random=0"},
+        // The dialog's field holds at most what a stage file keeps.
+        {1, false, "99999", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
+        {1, false, "100000", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
+        {1, false, "9999999", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.log);

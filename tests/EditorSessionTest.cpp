@@ -114,7 +114,7 @@ TEST_F(EditorSession, StartsUntitledWithoutDefaultStageAndLogsTheSession) {
     EXPECT_EQ(logTexts().size(), 2 * log.size() - 1);  // no audio: no music line
 }
 
-TEST_F(EditorSession, OpensTheDefaultStageAndEmptiesItsMusic) {
+TEST_F(EditorSession, OpensTheDefaultStageAndKeepsItsMusicWithoutAnMp3) {
     StageData s;
     s.name = "Ash Road";
     s.music = "no_such_song";
@@ -124,7 +124,9 @@ TEST_F(EditorSession, OpensTheDefaultStageAndEmptiesItsMusic) {
     editor.beginSession();
     EXPECT_EQ(editor.stage.name, "Ash Road");
     EXPECT_EQ(editor.stage.tiles[5][5], 1);
-    EXPECT_TRUE(editor.stage.music.empty());
+    EXPECT_EQ(editor.stage.music, "no_such_song");
+    EXPECT_FALSE(editor.musicMp3Found);
+    EXPECT_FALSE(editor.dirty);
     EXPECT_EQ(editor.filePath, "data/1-1.dat");
     EXPECT_EQ(editor.statusText, "Opened: 1-1.dat");
     editor.endSession();
@@ -134,8 +136,24 @@ TEST_F(EditorSession, OpensTheDefaultStageAndEmptiesItsMusic) {
                             " level=1 stage=1 name=Ash Road music=no_such_song tiles=1 shards=0 scrolls=0"),
               log.end());
     EXPECT_NE(std::find(log.begin(), log.end(),
-                        std::string("[INFO] [FILE] music: no MP3 found ") + kDash + " field cleared"),
+                        std::string("[INFO] [FILE] music: no MP3 found for no_such_song ") + kDash + " name kept"),
               log.end());
+}
+
+TEST_F(EditorSession, CtrlSOnTheShippedFirstStageWritesItBackUnchanged) {
+    const std::string shipped = DREVIN_SOURCE_DIR "/data/1-1.dat";
+    ASSERT_NE(testsupport::readFile(shipped).find("\nMUSIC stage1\n"), std::string::npos);
+    fs::copy_file(shipped, "data/1-1.dat");
+    LevelEditor editor(window.renderer, window.window);
+    editor.beginSession();
+    EXPECT_EQ(editor.stage.music, "stage1");
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
+    editor.runFrame();
+    EXPECT_EQ(editor.statusText, "Saved: 1-1.dat");
+    const std::string saved = testsupport::readFile("data/1-1.dat");
+    EXPECT_NE(saved.find("\nMUSIC stage1\n"), std::string::npos);
+    EXPECT_TRUE(saved == testsupport::readFile(shipped)) << "the save differs from the shipped file";
+    editor.endSession();
 }
 
 TEST_F(EditorSession, DrawsTheFrameAndRestoresTheGameViewOnLeaving) {

@@ -13,17 +13,6 @@ using playtest::PlayGame;
 using playtest::stepsPast;
 using playtest::stepsToReach;
 
-namespace {
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
-
 // The player lands at (50, 182); its hitbox is x 50..60, y 182..200.
 TEST(GamePlay, LastShardOpensThePortalAndEnteringItLoadsTheNextStage) {
     PlayGame g;
@@ -59,7 +48,7 @@ TEST(GamePlay, LastShardOpensThePortalAndEnteringItLoadsTheNextStage) {
     EXPECT_TRUE(game.fadingOut);
     EXPECT_TRUE(game.portalPull);
     EXPECT_EQ(log.count("Stage 0 complete \u2014 progress saved"), 1);
-    const std::string save = readText("data/duvezu_rede.riv");
+    const std::string save = testsupport::readFile("data/duvezu_rede.riv");
     EXPECT_NE(save.find("STAGE 1\n"), std::string::npos);
     EXPECT_NE(save.find("HIGHEST_STAGE 1\n"), std::string::npos);
     EXPECT_NE(save.find("CONTINUES 5\n"), std::string::npos);

@@ -129,18 +129,18 @@ TEST(OpenFile, ReplacesTheStageAndResetsTheEditingStateButNotTheView) {
     EXPECT_EQ(ed.statusText, "Opened: blank.dat");
 }
 
-TEST(OpenFile, MusicFollowsTheMp3FilesThereAre) {
+TEST(OpenFile, KeepsTheMusicNameTheFileHoldsWhateverMp3FilesThereAre) {
     struct Case {
-        const char* music;     // the file's MUSIC
-        bool namedMp3;         // data/music/<music>.mp3 exists
-        bool stemMp3;          // data/music/1-2.mp3 exists
-        const char* expected;  // the music name after opening
+        const char* music;  // the file's MUSIC
+        bool namedMp3;      // data/music/<music>.mp3 exists
+        bool stemMp3;       // data/music/1-2.mp3 exists
+        const char* log;    // the music line after "[FILE] music: "
     } cases[] = {
-        {"crypt", true, true, "crypt"},
-        {"crypt", true, false, "crypt"},
-        {"crypt", false, true, "1-2"},
-        {"", false, true, "1-2"},
-        {"crypt", false, false, ""},
+        {"crypt", true, true, "found crypt.mp3"},
+        {"crypt", true, false, "found crypt.mp3"},
+        {"crypt", false, true, "no MP3 found for crypt \xE2\x80\x94 name kept"},
+        {"crypt", false, false, "no MP3 found for crypt \xE2\x80\x94 name kept"},
+        {"", false, true, "none named"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.music) + (c.namedMp3 ? " named" : "") + (c.stemMp3 ? " stem" : ""));
@@ -152,11 +152,13 @@ TEST(OpenFile, MusicFollowsTheMp3FilesThereAre) {
         s.music = c.music;
         ASSERT_TRUE(writeLevelFile(s, "data/1-2.dat"));
         ASSERT_TRUE(b.editor.openFile("data/1-2.dat"));
-        EXPECT_EQ(b.editor.stage.music, c.expected);
+        EXPECT_EQ(b.editor.stage.music, c.music);
         EXPECT_FALSE(b.editor.dirty);
-        const std::string line = *c.expected ? "[INFO] [FILE] music: found " + std::string(c.expected) + ".mp3"
-                                             : "[INFO] [FILE] music: no MP3 found " + kDash + " field cleared";
-        EXPECT_EQ(countLines(logTexts(), line), 1);
+        EXPECT_EQ(b.editor.musicMp3Found, c.namedMp3 || !*c.music);
+        EXPECT_EQ(countLines(logTexts(), std::string("[INFO] [FILE] music: ") + c.log), 1);
+        // What a save writes back is what the file held.
+        b.editor.saveTo("data/again.dat");
+        EXPECT_TRUE(testsupport::readFile("data/again.dat") == testsupport::readFile("data/1-2.dat"));
     }
 }
 

@@ -237,6 +237,28 @@ TEST_F(DialogTest, EveryBlankTheStageFileSplitsAtIsRefusedInAnIdTypedOrCommitted
     }
 }
 
+TEST_F(DialogTest, TypedControlCharactersReachNoField) {
+    struct Field {
+        const char* what;
+        int dialog, focus;
+        std::string* text;
+    } fields[] = {
+        {"stage name", DIALOG_STAGE_SETTINGS, 0, &ed.stageNameText},
+        {"music", DIALOG_STAGE_SETTINGS, 1, &ed.stageMusicText},
+        {"scroll id", DIALOG_SCROLL, 0, &ed.scrollIdText},
+        {"scroll line", DIALOG_SCROLL, 2, &ed.scrollLine2Text},
+        {"shard id", DIALOG_SHARD, 0, &ed.shardIdText},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        ed.dialog = f.dialog;
+        ed.focus = f.focus;
+        f.text->clear();
+        textEvent("a\tb\x01" "c\x1b\x7f" "d");
+        EXPECT_EQ(*f.text, "abcd");
+    }
+}
+
 // --- moving platform ---
 
 TEST_F(PlatformDialog, WidthTakesDigitsWithinOneToTwenty) {
@@ -415,6 +437,19 @@ TEST_F(TriggerDialog, CancelAndOkForgetTheIndex) {
     click(780, 500);  // OK
     EXPECT_EQ(ed.dialog, DIALOG_NONE);
     EXPECT_EQ(ed.triggerEditIndex, -1);
+}
+
+TEST_F(TriggerDialog, SecondsPastWhatTheFileKeepsSaveOpenSaveTheSame) {
+    open(1, 30.0f);
+    click(600, 355);
+    keys(SDLK_BACKSPACE, 2);
+    type("9999999");
+    click(780, 500);  // OK
+    ed.saveTo("first.dat");
+    ASSERT_TRUE(ed.openFile("first.dat"));
+    ed.saveTo("second.dat");
+    EXPECT_TRUE(testsupport::readFile("second.dat") == testsupport::readFile("first.dat"));
+    EXPECT_FLOAT_EQ(ed.stage.demonTriggers.at(0).seconds, 99999.0f);
 }
 
 // --- enemy ---

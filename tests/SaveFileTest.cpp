@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 TEST(SaveFile, PresetsHoldTheirWholeRowAndAnyOtherIndexIsMedium) {
@@ -82,7 +75,7 @@ TEST(SaveFile, RoundTripWritesTheTenLines) {
     ASSERT_TRUE(writeSave(save));
     EXPECT_TRUE(saveExists());
 
-    const std::string text = readAll("duvezu_rede.riv");
+    const std::string text = testsupport::readFile("duvezu_rede.riv");
     EXPECT_EQ(text.rfind("# Drevin Save File v1\nLEVEL 1\nSTAGE 2\nHIGHEST_LEVEL 1\nHIGHEST_STAGE 3\n"
                          "CONTINUES 4\nPLAY_TIME 125\nDIFFICULTY 2\nSHARDS SH1 SH7\nSAVE_TIME ",
                          0),
@@ -211,13 +204,13 @@ TEST(SaveFile, FailedWriteLeavesTheOldFileWhole) {
     SaveData first;
     first.stage = 1;
     ASSERT_TRUE(writeSave(first));
-    const std::string before = readAll("duvezu_rede.riv");
+    const std::string before = testsupport::readFile("duvezu_rede.riv");
 
     // The temporary file beside the save cannot be created.
     fs::create_directory("duvezu_rede.riv.tmp");
     SaveData second;
     second.stage = 3;
     EXPECT_FALSE(writeSave(second));
-    EXPECT_EQ(readAll("duvezu_rede.riv"), before);
+    EXPECT_EQ(testsupport::readFile("duvezu_rede.riv"), before);
     EXPECT_EQ(loadSave().stage, 1);
 }

@@ -180,6 +180,18 @@ TEST(RightPanel, StageInfoLinesInOrder) {
     }
 }
 
+TEST(RightPanel, AMusicNameWithoutAnMp3IsShownAsSuch) {
+    testsupport::TempWorkDir dir;
+    testsupport::writeFile("data/music/crypt.mp3", "");
+    Panels p;
+    p.ed.stage.music = "tomb";
+    p.ed.render();
+    EXPECT_TRUE(p.showsText("tomb (no MP3)", 1054, 270, uicolor::kWarn));
+    p.ed.stage.music = "crypt";  // chosen since: looked up again
+    p.ed.render();
+    EXPECT_TRUE(p.showsText("crypt", 1054, 270, uicolor::kTitle));
+}
+
 TEST(RightPanel, EmptyNameZoomAndControls) {
     Panels p;
     p.ed.stage.name.clear();

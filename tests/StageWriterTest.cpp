@@ -19,13 +19,6 @@ using testsupport::TempWorkDir;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -348,9 +341,9 @@ TEST(StageWriter, OneSaveOfAnyFileIsStable) {
 TEST(StageWriter, SavingTheSameStageTwiceGivesIdenticalFiles) {
     SaveFolder folder;
     ASSERT_TRUE(writeLevelFile(richStage(), "data/a.dat"));
-    const std::string first = readAll("data/a.dat");
+    const std::string first = testsupport::readFile("data/a.dat");
     ASSERT_TRUE(writeLevelFile(richStage(), "data/a.dat"));
-    EXPECT_EQ(readAll("data/a.dat"), first);
+    EXPECT_EQ(testsupport::readFile("data/a.dat"), first);
     // No temporary file is left beside it.
     int files = 0;
     for (const auto& e : fs::directory_iterator("data")) files += e.is_regular_file();
@@ -363,7 +356,7 @@ TEST(StageWriter, SavingThroughALinkReplacesTheFileItNames) {
     fs::create_symlink("real.dat", "data/link.dat");
     ASSERT_TRUE(writeLevelFile(StageData(), "data/link.dat"));
     EXPECT_TRUE(fs::is_symlink("data/link.dat"));
-    EXPECT_EQ(readAll("data/real.dat"), formatLevelFile(StageData()));
+    EXPECT_EQ(testsupport::readFile("data/real.dat"), formatLevelFile(StageData()));
 }
 
 TEST(StageWriter, SaveIntoMissingFolderFailsAndKeepsState) {
@@ -400,7 +393,7 @@ TEST(StageWriter, SaveIntoUnwritableFolderKeepsTheOldFile) {
         return editor.statusText == "SAVE FAILED" && editor.dirty ? 0 : 1;
     });
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(readAll("locked/1-1.dat"), "old contents\n");
+    EXPECT_EQ(testsupport::readFile("locked/1-1.dat"), "old contents\n");
     fs::permissions("locked", fs::perms::owner_all);
 }
 
@@ -421,7 +414,7 @@ TEST(StageWriter, WriteFailingMidwayNeverSaysSaved) {
         return editor.statusText == "SAVE FAILED" && editor.dirty ? 0 : 2;
     });
     EXPECT_EQ(rc, 0);
-    EXPECT_EQ(readAll("data/1-1.dat"), "old contents\n");
+    EXPECT_EQ(testsupport::readFile("data/1-1.dat"), "old contents\n");
     int files = 0;
     for (const auto& e : fs::directory_iterator("data")) files += e.is_regular_file();
     EXPECT_EQ(files, 1);  // the partial temporary was removed

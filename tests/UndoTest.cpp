@@ -212,6 +212,28 @@ TEST(Undo, AStepThatWouldChangeNothingIsSkipped) {
     EXPECT_TRUE(ed.undoStack.empty());
 }
 
+TEST(Undo, OpenMusicIsAStepOfItsOwn) {
+    EditorBench b;
+    LevelEditor& ed = b.editor;
+    ed.stage.music = "old";
+    b.select(1, 0);
+    b.press(3, 4);  // a shard
+    setenv(kFilePromptScriptVar, "data/music/theme.mp3\n", 1);
+    ed.browseMusic();
+    unsetenv(kFilePromptScriptVar);
+    ASSERT_EQ(ed.stage.music, "theme");
+    ed.undo();
+    EXPECT_EQ(ed.stage.music, "old");
+    EXPECT_EQ(ed.stage.shards.size(), 1u);
+    ed.undo();
+    EXPECT_TRUE(ed.stage.shards.empty());
+    EXPECT_EQ(ed.stage.music, "old");
+    ed.redo();
+    ed.redo();
+    EXPECT_EQ(ed.stage.music, "theme");
+    EXPECT_EQ(ed.stage.shards.size(), 1u);
+}
+
 TEST(Undo, NewStageEmptiesBothStacks) {
     EditorBench b;
     LevelEditor& ed = b.editor;

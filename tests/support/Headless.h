@@ -58,4 +58,7 @@ private:
 // Writes `text` to `path`, creating parent directories.
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
+// The bytes of the file at `path`; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
 }  // namespace testsupport
