@@ -511,8 +511,8 @@ def ossuary_stair():
     # cover blocks line its floor.
     s.carve(108, 194, 160, chapel - 1)
     s.teeth(108, 160, 193, seed=33)
-    s.scroll(111, chapel - 1, 'THE BELL AHEAD CALLS THE DEMON.', 'WHEN IT RINGS, CROUCH BESIDE A',
-             'COVER BLOCK UNTIL THE BEAM HAS PASSED.')
+    s.scroll(111, chapel - 1, 'THE BELL AHEAD CALLS THE DEMON.', 'WHEN IT RINGS, GET AGAINST A GREEN',
+             'COVER BLOCK UNTIL THE BEAM PASSES.')
     for c in (117, 129, 146, 156):
         s.set(c, chapel - 1, COVER)
     s.trigger_at(137, chapel - 1, level=2)
