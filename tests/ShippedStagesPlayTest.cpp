@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,27 +11,22 @@
 #include "core/Enemies.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "tests/PlayFixture.h"
 #include "tests/support/Headless.h"
 
 // The shipped stages played the way a first-time player plays them: he stops
 // to read every hint, and he crouches beside cover while the demon's beam
-// passes. Either must be safe whenever he gets there, so each place is tried
-// with the world run from several arrival times: the stage is loaded afresh,
-// its enemies, flows and platforms run with the player waiting at his spawn,
-// and then he is put down at the place.
+// passes. Either must be safe whenever he gets there. Each stage runs from
+// its load, and the player is put down at each place in turn, round after
+// round, while the world goes on: every round tries every place at a later
+// time, with the enemies, flows and platforms wherever they have got to.
 
 namespace {
 
 constexpr int kStages = 4;
+constexpr int kRounds = 12;        // arrival times tried at each place
 constexpr int kReadSteps = 240;    // 4 s with a hint open
 constexpr int kCrouchSteps = 480;  // 8 s crouched, long enough for a beam to cross the view
 constexpr float kBeamSpeed = 45.0f;  // px/s: the bell's sweep
-
-// Arrival times from the stage's load, seconds: after the countdown (3.7 s), spread
-// over the first half minute at uneven steps so that no patrol's period
-// lines up with them.
-const std::vector<float> kArrivals = {3.9f, 5.3f, 7.1f, 8.6f, 10.9f, 12.3f, 14.8f, 17.4f, 19.5f, 22.6f, 25.3f, 28.7f};
 
 // The y of a player standing on the first ground below `y` under a body at x
 // (a one-way platform carries him only under the middle of his feet), or -1
@@ -65,28 +61,44 @@ protected:
         game.difficulty = getDifficultyPreset(1);
     }
 
-    // Loads stage `index` afresh and runs its world until `arrival` s after
-    // the load, the player waiting at his spawn.
-    void arrive(int index, float arrival) {
+    // Runs stage `index` from its load through its countdown, then puts the
+    // player down at each place in turn for `kRounds` rounds; `stay` holds
+    // him there. Returns, per place, the times from the load at which he
+    // arrived there and was hurt before he left.
+    std::vector<std::string> play(int index, const std::vector<Place>& places, const std::function<void()>& stay) {
         gameRandReset();
         resetSharedHitTimers();
         bossContactTimer() = 0.0f;
         game.loadStage(index);
-        for (int n = playtest::stepsToReach(arrival); n > 0; --n) game.update(kStep);
-        ASSERT_FALSE(game.countdownActive);
+        steps = 0;
+        while (game.countdownActive) step(1);
+        std::vector<std::string> hurtAt(places.size());
+        for (int round = 0; round < kRounds; ++round)
+            for (size_t k = 0; k < places.size(); ++k) {
+                // A fresh player, as if he had walked there: no hit taken at
+                // the place before still shields him.
+                game.player = Player(places[k].x, places[k].y);
+                game.camera.centerOn(places[k].x + 5.0f, places[k].y + 9.0f);
+                resetSharedHitTimers();
+                bossContactTimer() = 0.0f;
+                const int arrived = steps;
+                stay();
+                EXPECT_EQ(game.mode, PLAYING) << places[k].name;
+                if (game.player.health < getDifficultyPreset(1).playerHealth)
+                    hurtAt[k] += " " + std::to_string(arrived / 60) + " s";
+            }
+        return hurtAt;
     }
 
-    // Puts a fresh player down at `place`, the view on him as if he had walked there.
-    void putDown(const Place& place) {
-        game.player = Player(place.x, place.y);
-        game.camera.centerOn(place.x + 5.0f, place.y + 9.0f);
+    void step(int n) {
+        for (int i = 0; i < n; ++i) game.update(kStep);
+        steps += n;
     }
-
-    bool hurt() const { return game.player.health < getDifficultyPreset(1).playerHealth; }
 
     testsupport::TempWorkDir dir;
     testsupport::HeadlessWindow window;
     GameState game{window.window, window.renderer};
+    int steps = 0;  // since the stage's load
 };
 
 }  // namespace
@@ -100,25 +112,18 @@ TEST_F(ShippedStagesPlay, ReadingAHintForFourSecondsIsSafeAtAnyArrival) {
         for (const HintScroll& s : game.hintScrolls) {
             // Touched walking in from the left, standing on it, walking in from the right.
             for (float x : {s.x - 13.0f, s.x - 5.0f, s.x + 3.0f})
-                places.push_back({s.id, x, standingY(game.tileMap, x, s.y - 5.0f)});
+                places.push_back({s.id + " read at x " + std::to_string(static_cast<int>(x)), x,
+                                  standingY(game.tileMap, x, s.y - 5.0f)});
         }
-        for (const Place& place : places) {
-            int hits = 0;
-            std::string when;
-            for (float arrival : kArrivals) {
-                arrive(index, arrival);
-                putDown(place);
-                game.update(kStep);
-                ASSERT_TRUE(game.popupOpen) << place.name << " at x " << place.x << " is not touched there";
-                for (int i = 0; i < kReadSteps; ++i) game.update(kStep);
-                if (hurt()) {
-                    ++hits;
-                    when += " " + std::to_string(arrival).substr(0, 4);
-                }
-            }
-            EXPECT_EQ(hits, 0) << "stage 1-" << index + 1 << " " << place.name << " read at x " << place.x
-                               << ": hurt when arriving at" << when << " s";
-        }
+        const auto hurtAt = play(index, places, [&] {
+            game.popupOpen = false;
+            for (HintScroll& s : game.hintScrolls) s.collected = false;
+            step(1);
+            ASSERT_TRUE(game.popupOpen) << "no hint is touched there";
+            step(kReadSteps);
+        });
+        for (size_t k = 0; k < places.size(); ++k)
+            EXPECT_EQ(hurtAt[k], "") << "stage 1-" << index + 1 << " " << places[k].name << ": hurt when arriving at";
     }
 }
 
@@ -130,58 +135,55 @@ TEST_F(ShippedStagesPlay, CrouchingBesideCoverIsSafeAtAnyArrival) {
     for (int index = 0; index < kStages; ++index) {
         game.loadStage(index);
         if (!game.demonTakesPart()) continue;
-        struct Cover {
-            std::string name;
-            std::vector<Place> sides;
-        };
-        std::vector<Cover> covers;
+        // The places, and which cover each is a side of.
+        std::vector<Place> places;
+        std::vector<std::string> covers;
+        std::vector<size_t> coverOf;
         const TileMap& map = game.tileMap;
         for (int r = 0; r < kStageRows; ++r)
             for (int c = 0; c < kStageCols; ++c) {
                 if (map.tiles[static_cast<size_t>(r)][static_cast<size_t>(c)] != kTileCover) continue;
                 const float x = static_cast<float>(c * kTileSize), y = static_cast<float>(r * kTileSize);
-                Cover cover{"cover block at x " + std::to_string(c * kTileSize), {}};
+                covers.push_back("cover block at x " + std::to_string(c * kTileSize));
                 // Its sides where a player has room to stand against it.
+                const size_t before = places.size();
                 for (const float side : {x - kPlayerWidth, x + kTileSize})
-                    if (standingY(map, side, y) == y + kTileSize - kPlayerHeight)
-                        cover.sides.push_back({cover.name + (side < x ? ", left" : ", right"), side, y + kTileSize - kPlayerHeight});
-                ASSERT_FALSE(cover.sides.empty()) << cover.name << " has no side to stand on";
-                covers.push_back(cover);
+                    if (standingY(map, side, y) == y + kTileSize - kPlayerHeight) {
+                        places.push_back({side < x ? "left" : "right", side, y + kTileSize - kPlayerHeight});
+                        coverOf.push_back(covers.size() - 1);
+                    }
+                ASSERT_GT(places.size(), before) << covers.back() << " has no side to stand on";
             }
         for (const Decoration& d : game.decorations) {
             if (!isCoverKind(d.kind)) continue;
             const float x = d.x - kPlayerWidth / 2.0f, y = standingY(map, x, d.y - 1.0f);
-            Player crouched(x, y);
             // Only those a player standing on a floor can crouch in.
-            if (y < 0.0f || !coverBox(d).intersects(crouched.getBodyBox())) continue;
-            const std::string name = d.kind + " at x " + std::to_string(static_cast<int>(d.x));
-            covers.push_back({name, {{name, x, y}}});
+            if (y < 0.0f || !coverBox(d).intersects(Player(x, y).getBodyBox())) continue;
+            covers.push_back(d.kind + " at x " + std::to_string(static_cast<int>(d.x)));
+            places.push_back({"middle", x, y});
+            coverOf.push_back(covers.size() - 1);
         }
-        for (const Cover& cover : covers) {
-            std::vector<int> hits(cover.sides.size(), 0);
-            for (float arrival : kArrivals)
-                for (size_t side = 0; side < cover.sides.size(); ++side) {
-                    arrive(index, arrival);
-                    putDown(cover.sides[side]);
-                    game.frameInput = PlayerInput{};
-                    game.frameInput.down = true;
-                    // The beam starts its sweep at the view's left edge.
-                    game.demon.trigger();
-                    game.demon.phase = DEMON_ARRIVAL;
-                    game.demon.timer = kDemonArrivalSeconds;
-                    game.demon.scans = true;
-                    game.demon.setScanSpeed(kBeamSpeed);
-                    for (int i = 0; i < kCrouchSteps; ++i) game.update(kStep);
-                    ASSERT_TRUE(game.player.isCrouching()) << cover.sides[side].name;
-                    if (hurt()) ++hits[side];
-                }
+        const auto hurtAt = play(index, places, [&] {
+            game.frameInput = PlayerInput{};
+            game.frameInput.down = true;
+            // The beam starts a sweep at the view's left edge.
+            game.demon.trigger();
+            game.demon.phase = DEMON_ARRIVAL;
+            game.demon.timer = kDemonArrivalSeconds;
+            game.demon.scans = true;
+            game.demon.setScanSpeed(kBeamSpeed);
+            step(kCrouchSteps);
+            ASSERT_TRUE(game.player.isCrouching());
+        });
+        for (size_t c = 0; c < covers.size(); ++c) {
             bool safeSide = false;
             std::string tally;
-            for (size_t side = 0; side < cover.sides.size(); ++side) {
-                safeSide |= hits[side] == 0;
-                tally += " " + cover.sides[side].name + ": " + std::to_string(hits[side]);
+            for (size_t k = 0; k < places.size(); ++k) {
+                if (coverOf[k] != c) continue;
+                safeSide |= hurtAt[k].empty();
+                tally += "; " + places[k].name + " side hurt at" + hurtAt[k];
             }
-            EXPECT_TRUE(safeSide) << "stage 1-" << index + 1 << " hurt in trials of " << kArrivals.size() << ":" << tally;
+            EXPECT_TRUE(safeSide) << "stage 1-" << index + 1 << " " << covers[c] << tally;
         }
     }
 }
