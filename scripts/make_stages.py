@@ -19,6 +19,18 @@ Figures the layouts rely on (the player's physics):
   - a held jump rises 99.75 px: a wall of 9 tiles can be jumped, 10 cannot;
   - a walking jump covers about 90 px, a running jump about 180 px on the level;
   - the player is 10 px wide and 18 px tall.
+
+Rules the stages keep for a player who plays them as they teach (the tests
+in tests/ShippedStagesPlayTest.cpp and tests/ShippedStagesTest.cpp play and
+check them):
+  - a hint scroll stands where nothing reaches its reader: while a hint is
+    open the player stands still but enemies, lava flows and platforms go on;
+  - every cover block has a side no walker reaches: walkers turn only at the
+    ends of their beat, at rock and at ledge ends, so they walk straight
+    through cover blocks;
+  - flyers keep to open air: a sine-wave flyer crosses the whole world at its
+    height and a swooper follows the player through rock, so the stages use
+    flyers that circle over a stretch of open air.
 """
 
 import argparse
@@ -268,7 +280,7 @@ def cinder_steps():
     s.teeth(71, 84, 198, seed=14)
     s.rock(57, floor - 3, 59, floor - 1)
     s.ledge(63, 205, 4)
-    s.scroll(44, floor - 1, 'LAND ON AN ENEMY TO STOMP IT.', 'TOUCHING IT ANY OTHER WAY HURTS.',
+    s.scroll(42, floor - 1, 'LAND ON AN ENEMY TO STOMP IT.', 'TOUCHING IT ANY OTHER WAY HURTS.',
              'BIGGER ONES TAKE TWO STOMPS.')
     s.enemy(0, 0, 50, floor - 1, range_px=50)
     s.enemy(0, 0, 68, floor - 1, range_px=40)
@@ -278,7 +290,7 @@ def cinder_steps():
     # The chasm: only a running jump clears it, and its shard hangs where
     # the jump peaks.
     s.carve(85, 196, 96, ROWS - 1)
-    s.scroll(81, floor - 1, 'RUN: HOLD SHIFT OR X.', 'A RUNNING JUMP CLEARS WIDE GAPS.', 'FALL IN AND YOU ARE LOST.')
+    s.scroll(84, floor - 1, 'RUN: HOLD SHIFT OR X.', 'A RUNNING JUMP CLEARS WIDE GAPS.', 'FALL IN AND YOU ARE LOST.')
     s.shard(91, 201)
 
     # The crate under the cliff.
@@ -331,16 +343,16 @@ def cinder_steps():
     s.scatter(['chain', 'web', 'chain'], s.ceiling_cells(41, 124), seed=10, gap=(9, 15), anchor='ceiling')
     s.scatter(['stalactite'], s.ceiling_cells(1, 198), seed=1, gap=(4, 9), anchor='ceiling')
     s.scatter(['skull', 'rock', 'ash_drift', 'stalagmite', 'rock'], s.floor_cells(1, 198), seed=2, gap=(6, 13),
-              keep_clear=[5, 8, 12, 44, 81, 101, 120, 196])
+              keep_clear=[5, 8, 12, 42, 84, 101, 120, 196])
     return s
 
 
 # ---------------------------------------------------------------------------
 # Stage 2: The Molten Crossing (Lava Abyss II). Lava pools and their
 # fireballs, islands in a lava lake, a moving platform over a wider one and
-# a lift up a chimney; crabs, blobs, hoppers and a djinn; and the demon, who
-# comes on his own time, with cover along the whole way. Six shards, two of
-# them out of reach but from a moving platform.
+# a lift up a chimney; crabs, blobs, hoppers and a flyer; and the demon,
+# who comes on his own time, with green cover blocks along the whole way.
+# Six shards, two of them out of reach but from a moving platform.
 # ---------------------------------------------------------------------------
 def molten_crossing():
     s = Stage(2, 'The Molten Crossing', background=5)
@@ -357,9 +369,9 @@ def molten_crossing():
     s.ledge(21, floor, 3, LAVA)
     s.scroll(7, floor - 1, 'LAVA BURNS WHOEVER TOUCHES IT', 'AND SPITS FIREBALLS INTO THE AIR.',
              'JUMP CLEAR OF BOTH.')
-    s.scroll(27, floor - 1, 'WHEN THE EDGES OF SIGHT GLOW RED,', 'THE DEMON IS COMING. CROUCH BESIDE',
-             'A COVER BLOCK OR A ROCK: DOWN OR S.')
-    s.set(30, floor - 1, COVER)
+    s.scroll(27, floor - 1, 'EDGES GLOWING RED: THE DEMON COMES.', 'STAND OR CROUCH AGAINST A GREEN BLOCK',
+             'LIKE THIS ONE UNTIL THE BEAM PASSES.')
+    s.set(30, floor - 1, COVER)                   # the first cover, beside its hint
     s.shard(22, 205)
     s.enemy(6, 0, 17, floor - 1, range_px=25)
 
@@ -371,8 +383,6 @@ def molten_crossing():
         s.rock(c, top, c + 1, lake)
     s.shard(52, 203)
     s.enemy(29, 1, 66, 208, range_px=5)
-    s.deco('rock', 46, 206)                       # cover out on the lake
-    s.deco('rock', 73, 209)
 
     # The platform lake: a plank carries KEL across; the pillars are the
     # hard way round. The shard above the middle is only reached from the plank.
@@ -386,11 +396,12 @@ def molten_crossing():
     s.scroll(80, floor - 1, 'A MOVING PLATFORM CARRIES WHOEVER', 'STANDS ON IT. JUMP ON AS IT COMES,',
              'JUMP OFF BEFORE IT TURNS BACK.')
     s.shard(97, 195)
+    s.set(83, floor - 1, COVER)                   # cover on either shore
     s.set(122, floor - 1, COVER)
-    s.enemy(13, 0, 120, floor - 1, range_px=20)
 
     # The ember gallery: lava trenches, cover every few steps, and its
-    # wardens.
+    # wardens, each walking a beat that stops a tile or more short of a
+    # cover block's far side (walkers pass through cover blocks).
     s.carve(125, 198, 195, floor - 1)
     s.teeth(125, 195, 197, seed=23)
     s.ledge(140, floor, 3, LAVA)
@@ -401,10 +412,11 @@ def molten_crossing():
     s.set(157, floor - 1, COVER)
     s.set(158, floor - 1, COVER)
     s.set(186, floor - 1, COVER)
-    s.enemy(27, 0, 131, floor - 1, range_px=40)
+    s.enemy(27, 0, 129, floor - 1, range_px=15)
     s.enemy(6, 0, 150, floor - 1, range_px=30)
     s.enemy(29, 1, 172, floor - 1, range_px=20)
-    s.enemy(30, 5, 168, 200, flying=True)
+    s.enemy(13, 0, 191, floor - 1, range_px=15)
+    s.enemy(4, 8, 170, 200, flying=True, range_px=50)
     s.shard(165, 202)
 
     # The chimney: a lift rides up past the last level to a shard over it;
@@ -426,7 +438,7 @@ def molten_crossing():
     s.ledge(249, 188, 8)
     s.set(242, upper - 1, COVER)
     s.set(265, upper - 1, COVER)
-    s.enemy(27, 0, 241, upper - 1, range_px=40)
+    s.enemy(27, 0, 246, upper - 1, range_px=15)
     s.enemy(29, 1, 262, upper - 1, range_px=20)
     s.enemy(4, 8, 253, 184, flying=True, range_px=60)
     s.shard(252, 186)
@@ -440,8 +452,10 @@ def molten_crossing():
     s.deco('ember_float', 270, 189, anchor='centre')
     s.scatter(['lava_fall', 'stalactite', 'stalactite'], s.ceiling_cells(1, 279), seed=3, gap=(5, 10),
               anchor='ceiling')
-    s.scatter(['slag_heap', 'obsidian_shard', 'ash_drift', 'skull'], s.floor_cells(1, 279), seed=4,
-              gap=(7, 14), keep_clear=[5, 7, 27, 30, 80, 122, 134, 157, 186, 242, 265, 276])
+    # Nothing on these floors looks like a rock that is not one: ash drifts
+    # do, and they hide no one.
+    s.scatter(['slag_heap', 'obsidian_shard', 'skull'], s.floor_cells(1, 279), seed=4,
+              gap=(7, 14), keep_clear=[5, 7, 27, 30, 80, 83, 122, 134, 157, 186, 242, 265, 276])
     return s
 
 
@@ -470,20 +484,26 @@ def ossuary_stair():
     s.shard(14, 202)
     s.set(31, 209, COVER)
 
-    # The nave: the lava pours out of the far wall and creeps west along the
-    # floor. The shard on the floor is there for whoever is quick; the
-    # ledges above stay dry.
+    # The nave: the lava pours down the far wall and creeps west along the
+    # floor. It flows on while a hint is read, so it creeps slowly enough
+    # that a player who reads the hints on the way and waits out the knight
+    # still finds the floor's shard dry: its flood reaches the shard about
+    # 40 s after GO. The hint about the lava is read on the narthex sill,
+    # out of its reach; the ledges above stay dry.
     s.carve(35, 194, 107, nave - 1)
     s.teeth(35, 107, 193, seed=32, depth=(0, 3))
-    for c0, row, width in ((44, 206, 5), (55, 206, 4), (65, 204, 5), (77, 206, 5), (89, 205, 5), (100, 206, 5)):
+    for c0, row, width in ((44, 206, 5), (54, 206, 6), (65, 204, 5), (77, 206, 5), (89, 205, 5), (100, 206, 5)):
         s.ledge(c0, row, width)
-    s.lava_zone([(1075, 2117), (355, 2117)], flow_speed=30)
-    s.scroll(37, nave - 1, 'MOLTEN STREAMS CREEP ALONG THE', 'FLOOR. GRAB WHAT YOU CAN, THEN',
+    s.lava_zone([(1075, 1985), (1075, 2117), (355, 2117)], flow_speed=15)
+    s.scroll(33, 209, 'MOLTEN STREAMS CREEP ALONG THE', 'FLOOR. GRAB WHAT YOU CAN, THEN',
              'KEEP TO THE LEDGES ABOVE.')
-    s.shard(62, nave - 1)
+    s.shard(52, nave - 1)
     s.shard(67, 200)
     s.enemy(33, 0, 72, nave - 1, range_px=40)
-    s.deco('bone_pile', 57, 205)                  # cover up on the ledges
+    # Cover up on the ledges, and what counts as cover beside the first.
+    s.scroll(55, 205, 'ROCKS, STALAGMITES AND BONE PILES', 'HIDE YOU TOO, BUT ONLY WHILE YOU',
+             'CROUCH ON THEM. SKULLS DO NOT HIDE.')
+    s.deco('bone_pile', 58, 205)
     s.deco('bone_pile', 103, 205)
     s.enemy(36, 0, 79, 205, range_px=15, fires=True, fire_speed=0, fire_rate=1, fire_direction=4)
 
@@ -491,8 +511,8 @@ def ossuary_stair():
     # cover blocks line its floor.
     s.carve(108, 194, 160, chapel - 1)
     s.teeth(108, 160, 193, seed=33)
-    s.scroll(111, chapel - 1, 'THE BELL AHEAD CALLS THE DEMON.', 'WHEN IT RINGS, CROUCH BESIDE A',
-             'COVER BLOCK UNTIL THE BEAM HAS PASSED.')
+    s.scroll(111, chapel - 1, 'THE BELL AHEAD CALLS THE DEMON.', 'WHEN IT RINGS, GET AGAINST A GREEN',
+             'COVER BLOCK UNTIL THE BEAM PASSES.')
     for c in (117, 129, 146, 156):
         s.set(c, chapel - 1, COVER)
     s.trigger_at(137, chapel - 1, level=2)
@@ -516,7 +536,7 @@ def ossuary_stair():
     s.enemy(34, 0, 189, crypt - 1, range_px=30)
     s.enemy(37, 0, 210, crypt - 1, range_px=30)
     s.enemy(39, 0, 212, 201, range_px=10, fires=True, fire_speed=1, fire_rate=1, fire_direction=1)
-    s.enemy(35, 5, 204, 199, flying=True)
+    s.enemy(5, 8, 204, 199, flying=True, range_px=60)  # a bat over the gutter
     s.shard(190, crypt - 3)
     s.set(183, crypt - 1, COVER)
     s.set(217, crypt - 1, COVER)
@@ -551,31 +571,40 @@ def ossuary_stair():
     s.deco('rib_arch', 232, crypt - 3, anchor='centre')
     s.deco('bone_canopy', 278, dais - 2, anchor='centre')
     s.scatter(['chain', 'stalactite', 'web'], s.ceiling_cells(1, 299), seed=5, gap=(6, 12), anchor='ceiling')
-    s.scatter(['skull', 'skull', 'ossuary_urn', 'candle'], s.floor_cells(1, 299), seed=6,
-              gap=(7, 14), keep_clear=[5, 8, 31, 37, 62, 111, 117, 129, 146, 156, 183, 217, 249, 288, 296])
+    # No urns on the floors: at a glance they pass for rocks, and hide no one.
+    s.scatter(['skull', 'skull', 'candle'], s.floor_cells(1, 299), seed=6,
+              gap=(7, 14), keep_clear=[5, 8, 31, 33, 52, 111, 117, 129, 146, 156, 183, 217, 249, 288, 296])
     return s
 
 
 # ---------------------------------------------------------------------------
 # Stage 4: Hall of the Warden (Demon Citadel III). A gatehouse of the hells'
-# mixed guards and a hound that hunts in runs, then the hall where the
-# Warden drops from its lair and walks the floor. Its walk spans columns 67
-# to 380 and its feet stand at y 2170 whatever the tiles say: the hall floor
-# is laid two tiles higher, so its head (y 2062) is within a jump of the
-# floor, and perches above its head let KEL wait it out. Six shards.
+# mixed guards and a hound that hunts in runs, then the Warden's hall. The
+# Warden keeps to rules of its own: it appears at (2204, 1748) and falls,
+# then walks x 672 to 3736 (its body 72 px wide) with its feet at y 2170
+# and its head at y 2062, through whatever tiles lie there. So the hall's
+# floor is the world's bottom row, its walls stand outside that walk,
+# nothing solid comes lower than row 205 over it, and its lair is open above
+# its fall. Two arches split the hall into three bays and come down to just
+# over the Warden's head: up on the ledges KEL is out of its reach and can
+# drop on its head, but to go from one bay to the next he must go down to
+# its floor. Six shards: one in the gatehouse, a high one and a floor one in
+# each outer bay, one in the lair.
 # ---------------------------------------------------------------------------
 def wardens_hall():
     s = Stage(4, 'Hall of the Warden', background=14)
     gate = 203       # the gatehouse floor, above the Warden's head
-    hall = 215       # the hall floor
-    perch = 204      # the perches' row: standing on one, KEL's feet are above the Warden's head
-    step = 210       # the low steps up from the floor to the perches
+    floor = 217      # the hall floor: the world's bottom row, where the Warden's feet are
+    perch = 205      # the ledges over its head: the lowest row that clears it
+    high = 200       # the high ledges
+    step = 210       # the low steps up from the floor to the ledges
+    keep = 196       # the keep's floor, level with the tribune at the hall's east end
 
     # The gatehouse.
     s.carve(1, 190, 66, gate - 1)
     s.teeth(1, 66, 189, seed=41)
-    s.scroll(8, gate - 1, 'THE WARDEN WALKS THE HALL AHEAD.', 'LAND ON ITS HEAD TO WOUND IT,',
-             'KEEP OFF ITS BODY. TAKE THE SHARDS.')
+    s.scroll(8, gate - 1, 'THE WARDEN WALKS THE HALL AHEAD.', 'WAIT ON A LEDGE, DROP ON ITS HEAD,',
+             'THEN RUN CLEAR OF ITS BODY.')
     s.enemy(19, 0, 16, gate - 1, hound_cycles=2)  # waits at its kennel door
     s.deco('iron_door', 16, gate - 1)
     s.enemy(45, 0, 24, gate - 1, range_px=40)
@@ -584,54 +613,86 @@ def wardens_hall():
     s.ledge(30, 197, 5)
     s.shard(32, 195)
 
-    # The hall, and the Warden's lair above its middle.
-    s.carve(67, 189, 386, hall - 1)
-    s.teeth(67, 386, 188, seed=42, depth=(0, 2))
-    s.carve(219, 170, 228, 188)
-    s.rock(67, gate, 70, hall - 1)                # the gatehouse's sill
-    perches = [(74, 6), (88, 5), (103, 5), (118, 6), (134, 5), (150, 5), (166, 6), (183, 5), (200, 5),
-               (236, 5), (252, 6), (268, 5), (284, 5), (300, 6), (316, 5), (332, 5), (348, 6), (364, 5)]
-    for c0, width in perches:
-        s.ledge(c0, perch, width)
-    for c0 in (82, 112, 143, 176, 212, 246, 278, 309, 341, 372):
-        s.ledge(c0, step, 3)
-    s.rock(381, 206, 386, hall - 1)
-    s.shard(98, hall - 1)
-    s.shard(152, 198)
-    s.shard(224, hall - 1)
-    s.shard(302, 198)
-    s.shard(358, hall - 1)
-    s.enemy(47, 4, 160, 196, flying=True)
-    s.enemy(71, 4, 300, 194, flying=True)
-    s.enemy(64, 0, 130, hall - 1, range_px=40)
-    s.enemy(74, 0, 330, hall - 1, range_px=60)
-    s.enemy(65, 0, 366, perch - 1, range_px=10, fires=True, fire_speed=0, fire_rate=1, fire_direction=1)
+    # The hall, its lair over the middle bay, the arches, and the gatehouse
+    # floor running on as a sill over the Warden's head.
+    s.carve(67, 188, 380, floor - 1)
+    s.carve(193, 181, 254, 187)                    # the lair's mouth, high over the climbs to it
+    s.carve(205, 172, 242, 180)                    # the lair
+    s.teeth(67, 192, 187, seed=42, depth=(0, 2))
+    s.teeth(255, 380, 187, seed=44, depth=(0, 2))
+    s.teeth(193, 204, 180, seed=46, depth=(0, 1))
+    s.teeth(243, 254, 180, seed=47, depth=(0, 1))
+    s.teeth(205, 242, 171, seed=45, depth=(0, 1))
+    s.rock(67, gate, 72, perch)
+    arches = ((161, 166), (281, 286))
+    for c0, c1 in arches:
+        s.rock(c0, 188, c1, perch)
+
+    # The west bay, where the fight is learnt: low ledges with steps up from
+    # the floor, a high ledge with a shard, and a shard on the floor between
+    # two ledges.
+    for c0, row, width in ((80, perch, 6), (88, step, 3), (97, high, 5), (104, step, 3), (108, perch, 6),
+                           (128, step, 3), (132, perch, 6), (146, 209, 3), (150, gate, 5)):
+        s.ledge(c0, row, width)
+    s.shard(99, high - 2)
+    s.shard(122, floor - 1)
+
+    # The middle bay: ledges climb both ways to the lair's mouth and the
+    # step under its throne, where a shard lies in the Warden's fall; a
+    # flyer circles on each side and a golem walks the floor.
+    west = ((172, step, 3), (176, perch, 6), (186, high, 5), (196, 196, 5), (205, 191, 9))
+    for c0, row, width in west:
+        s.ledge(c0, row, width)
+        s.ledge(447 - c0 - width + 1, row, width)  # the mirror image about the lair's middle
+    s.ledge(221, 188, 6)                           # the throne's step: the Warden falls past it once
+    s.shard(223, 186)
+    s.enemy(64, 0, 200, floor - 1, range_px=60)
+    s.enemy(4, 8, 192, 198, flying=True, range_px=60)
+    s.enemy(4, 8, 255, 198, flying=True, range_px=60)
+
+    # The east bay: a floor shard where the imp runs, a high shard, and
+    # ledges rising to the tribune and the keep.
+    for c0, row, width in ((290, step, 3), (294, perch, 6), (314, step, 3), (318, perch, 5), (330, high, 5),
+                           (338, step, 3), (342, perch, 5), (352, high, 5)):
+        s.ledge(c0, row, width)
+    s.rock(362, keep, 380, perch)
+    s.shard(312, floor - 1)
+    s.shard(332, high - 2)
+    s.enemy(74, 0, 335, floor - 1, range_px=80)
     s.boss = (3, 12.0, 0, 5)
 
-    # The keep beyond: up out of the hall to the exit.
-    s.carve(387, 190, 446, 205)
-    s.teeth(387, 446, 189, seed=43)
-    s.enemy(57, 0, 410, 205, range_px=40)
-    s.set(441, 205, EXIT)
+    # The keep beyond: a golem, and an archer by the exit shooting down the
+    # keep's length (its shots die out over the tribune, short of the hall's
+    # ledges).
+    s.carve(381, 186, 446, keep - 1)
+    s.teeth(381, 446, 185, seed=43)
+    s.enemy(57, 0, 410, keep - 1, range_px=40)
+    s.enemy(65, 0, 432, keep - 1, range_px=10, fires=True, fire_speed=0, fire_rate=1, fire_direction=1)
+    s.set(441, keep - 1, EXIT)
 
-    # The hall's fittings: banners and fire bowls on the perches, pillars
-    # and eyes on the walls, the lair's mouth over the middle, the gate out.
-    for i, (c0, width) in enumerate(perches):
-        s.deco('banner' if i % 2 == 0 else 'hellfire_bowl', c0 + 1, perch + 1 if i % 2 == 0 else perch - 2,
-               anchor='ceiling' if i % 2 == 0 else 'centre', dy=0 if i % 2 == 0 else -8)
-    for c in range(80, 381, 24):
-        s.deco('ruin_pillar', c, hall - 1)
-    for c in range(92, 381, 48):
+    # The hall's fittings: banners under the low ledges and fire bowls on
+    # the high ones, pillars along the floor, the arches' eyes and mouths,
+    # the lair's throne, and the gates in and out.
+    for c0, row, width in ((80, perch, 6), (108, perch, 6), (132, perch, 6), (176, perch, 6), (266, perch, 6),
+                           (294, perch, 6), (318, perch, 5), (342, perch, 5)):
+        s.deco('banner', c0 + width // 2, row + 1, anchor='ceiling')
+    for c, row in ((101, high), (188, high), (259, high), (334, high)):  # clear of the high shards
+        s.deco('hellfire_bowl', c, row - 1, anchor='centre', dy=-3)
+    for c in (76, 116, 142, 182, 265, 302, 326, 350):
+        s.deco('ruin_pillar', c, floor - 1)
+    for c0, c1 in arches:
+        s.deco('hell_mouth', (c0 + c1) // 2, 203, anchor='centre', behind=False)
+        s.deco('demon_eye', (c0 + c1) // 2, 196, anchor='centre', behind=False)
+    for c in (92, 124, 314, 346):
         s.deco('demon_eye', c, 192, anchor='centre')
-    s.deco('hell_mouth', 223, 189, anchor='centre')
-    s.deco('hell_mouth', 223, 172, anchor='centre')
-    s.deco('sigil', 223, 200, anchor='centre')
-    s.deco('hell_gate', 437, 205)
-    s.deco('hell_gate', 68, gate - 1)
-    s.deco('chaos_throne', 223, 185, anchor='centre')
+    s.deco('chaos_throne', 223, 176, anchor='centre')
+    s.deco('hell_mouth', 223, 174, anchor='centre')
+    s.deco('sigil', 223, floor - 2, anchor='centre')
+    s.deco('hell_gate', 437, keep - 1)
+    s.deco('hell_gate', 64, gate - 1)
     s.scatter(['chain', 'chain', 'stalactite'], s.ceiling_cells(1, 446), seed=7, gap=(6, 12), anchor='ceiling')
     s.scatter(['iron_spike', 'skull', 'hellfire_bowl', 'rock'], s.floor_cells(1, 446), seed=8, gap=(8, 16),
-              keep_clear=[5, 8, 98, 224, 358, 441])
+              keep_clear=[5, 8, 122, 223, 312, 441])
     return s
 
 

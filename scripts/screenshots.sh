@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Takes the README's pictures again: docs/play.png (the Warden walking its
-# hall) and docs/editor.png (the editor on the second stage). With --review it
-# also takes the pictures for looking the stages over, in build/shots/: each
-# stage at its start and at its busiest place, and each stage whole.
+# Takes the README's pictures again: docs/play.png (KEL on a ledge as the
+# Warden comes to walk under it) and docs/editor.png (the editor on the
+# second stage). With --review it also takes the pictures for looking the
+# stages over, in build/shots/: each stage at its start and at its busiest
+# place, and each stage whole.
 #
 # The game draws into a real window under a virtual X server (xvfb-run), from
 # the repository root so that it finds data/.
@@ -19,7 +20,7 @@ shoot() {
 }
 
 mkdir -p docs
-shoot play 3 docs/play.png 2150 2132 1000
+shoot play 3 docs/play.png 1790 2032 1380
 shoot editor data/1-2.dat docs/editor.png 28 165 12
 
 if [ "${1:-}" = "--review" ]; then
@@ -28,14 +29,14 @@ if [ "${1:-}" = "--review" ]; then
   for i in 0 1 2 3; do shoot play $i "$out/stage$((i + 1))-start.png"; done
   # The busiest places: the hall of the first enemies; the ember gallery
   # while the demon's beam sweeps it (KEL crouched by a cover block); the
-  # nave as the lava creeps in under the acolyte; the Warden on its floor,
+  # nave as the lava creeps in toward its floor shard; the Warden in its hall,
   # which is the README's picture.
   shoot play 0 "$out/stage1-busiest.png" 600 2102 240
   shoot play 1 "$out/stage2-busiest.png" 1560 2082 760 down+demon
-  shoot play 2 "$out/stage3-busiest.png" 780 2042 600
+  shoot play 2 "$out/stage3-busiest.png" 600 2102 2000
   cp docs/play.png "$out/stage4-busiest.png" && echo "wrote $out/stage4-busiest.png"
   shoot overview 0 "$out/stage1-whole.png" 0 1860 2000 2160
   shoot overview 1 "$out/stage2-whole.png" 0 1760 2800 2160
   shoot overview 2 "$out/stage3-whole.png" 0 1880 3000 2160
-  shoot overview 3 "$out/stage4-whole.png" 0 1680 4480 2160
+  shoot overview 3 "$out/stage4-whole.png" 0 1680 4480 2180
 fi

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Boss.h"
 #include "core/Enemies.h"
 #include "core/GameState.h"
+#include "core/TileMap.h"
 #include "core/StageFile.h"
 #include "editor/StageWriter.h"
 #include "render/DecorationShapes.h"
@@ -247,5 +249,92 @@ TEST(ShippedStages, EveryShardAndTheExitCanBeReachedFromTheSpawn) {
         const reach::Result ridden = reach::search(*world, onPlatforms);
         for (size_t t = 0; t < onPlatforms.size(); ++t)
             EXPECT_TRUE(ridden.touched[t]) << onPlatforms[t].name << (ridden.gaveUp ? " (the search gave up)" : "");
+    }
+}
+
+namespace {
+
+// Whether a box overlaps a solid tile (touching edges do not overlap).
+bool overlapsSolid(const StageData& s, const Rect& box) {
+    const int c0 = static_cast<int>(std::floor(box.x / kTileSize));
+    const int c1 = static_cast<int>(std::ceil(box.right() / kTileSize)) - 1;
+    const int r0 = static_cast<int>(std::floor(box.y / kTileSize));
+    const int r1 = static_cast<int>(std::ceil(box.bottom() / kTileSize)) - 1;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (TileMap::isSolid(tileAt(s, kTileSize * (c + 0.5f), kTileSize * (r + 0.5f)))) return true;
+    return false;
+}
+
+}  // namespace
+
+// The Warden drops into its hall through its lair, stands on the hall's
+// floor and walks it from wall to wall without being drawn inside rock,
+// wherever the player leads it.
+TEST(ShippedStages, TheWardenDropsIntoItsHallAndWalksItsFloor) {
+    const auto s = readShipped(4);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->boss.present);
+    // The player far to the left, then far to the right: the Warden walks
+    // from its landing to each wall in turn.
+    for (const float playerX : {100.0f, 4400.0f}) {
+        SCOPED_TRACE("the player at x " + std::to_string(playerX));
+        Boss boss;
+        boss.entryMode = s->boss.entryMode;
+        boss.entryDelay = s->boss.entryDelay;
+        boss.reset();
+        bool landed = false;
+        float least = kBossWalkMaxX, most = kBossWalkMinX;
+        const int steps = static_cast<int>((s->boss.entryDelay + 120.0f) / kStep);
+        for (int i = 0; i < steps; ++i) {
+            boss.update(kStep, playerX, 0.0f);
+            const Rect body{boss.x, boss.y, kBossBodyW, kBossBodyH};
+            if (boss.state == BOSS_WAIT || body.bottom() <= 0.0f) continue;  // not yet in the world
+            ASSERT_FALSE(overlapsSolid(*s, body)) << "at (" << boss.x << ", " << boss.y << ") after "
+                                                  << i * kStep << " s";
+            if (!boss.grounded) continue;
+            landed = true;
+            least = std::min(least, boss.x);
+            most = std::max(most, boss.x);
+            // Its feet on the floor's top across its whole width.
+            EXPECT_EQ(std::fmod(body.bottom(), static_cast<float>(kTileSize)), 0.0f);
+            for (float x = body.x + 1.0f; x < body.right(); x += kTileSize / 2.0f)
+                ASSERT_EQ(tileAt(*s, x, body.bottom() + 1.0f), kTileSolid) << "no floor under x " << x;
+        }
+        EXPECT_TRUE(landed);
+        // It reached the wall it was led to, so that wall was tested.
+        if (playerX < kBossMeetX) {
+            EXPECT_LE(least, kBossWalkMinX);
+        } else {
+            EXPECT_GE(most, kBossWalkMaxX);
+        }
+    }
+}
+
+// Flyers know no walls, so each one's whole path must be open air: a
+// sine-wave flyer crosses the whole world at its height, an orbiting one
+// keeps to its range, and a swooping one follows the player anywhere, so it
+// has no place in a shipped stage.
+TEST(ShippedStages, FlyersKeepToOpenAir) {
+    for (const Shipped& shipped : kShipped) {
+        SCOPED_TRACE("stage 1-" + std::to_string(shipped.number));
+        const auto s = readShipped(shipped.number);
+        ASSERT_NE(s, nullptr);
+        for (const EnemySpawn& e : s->enemies) {
+            if (!flies(e)) continue;
+            SCOPED_TRACE("flyer type " + std::to_string(e.type) + " at " + std::to_string(e.x));
+            const EnemyType& type = kEnemyTypes[e.type];
+            Rect path;
+            switch (e.pattern) {
+                case 4:  // x across the world, y 20 px either way of its spawn
+                    path = {0.0f, e.y - 20.0f, kStageCols * kTileSize, 40.0f + type.height};
+                    break;
+                case 8:  // x half its range either way of its spawn
+                    path = {e.x - e.range / 2.0f, e.y, e.range + type.width, type.height};
+                    break;
+                default: ADD_FAILURE() << "pattern " << e.pattern << " has no bounded path"; continue;
+            }
+            EXPECT_FALSE(overlapsSolid(*s, path)) << "its path crosses rock";
+        }
     }
 }
