@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/Enemies.h"
@@ -28,6 +29,19 @@ struct Overlay : EditorSurface {
         for (int j = 0; j < height; ++j)
             for (int i = 0; i < width; ++i) out.push_back(at(x + i, y + j) == colour);
         return out;
+    }
+    // Whether the pixels of `colour` along the line of text from (x, y),
+    // with a cell to spare either side, are exactly those of `text` drawn
+    // there. Redraws the surface: call it after the checks of the frame.
+    bool showsOnly(const std::string& text, int x, int y, uint32_t colour) {
+        const int width = uiTextWidth(text) + 12;
+        const std::vector<bool> drawn = mask(x - 6, y, width, 7, colour);
+        clear(kBackground);
+        uiDrawText(w.renderer, text, x, y, colour);
+        const bool same = drawn == mask(x - 6, y, width, 7, colour);
+        clear(kBackground);
+        editor.drawMapObjects();
+        return same;
     }
 };
 
@@ -139,7 +153,7 @@ TEST(MapOverlay, PlatformBarIsCentredBetweenItsEndsAndItsLabelHidesAtZoomThree) 
     EXPECT_EQ(o.at(372, 200), packColor(136, 255, 255));
 }
 
-TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndAStarForEachByteOfThePlusMinusSign) {
+TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndThePlusMinusSign) {
     Overlay o;
     DemonTrigger t;
     t.x = 500.0f;
@@ -150,10 +164,7 @@ TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndAStarForEachByteOfThePlusMin
     o.editor.stage.demonTriggers = {t};
     o.draw(300, 600);
     const uint32_t orange = packColor(255, 136, 34);
-    const std::vector<bool> drawn = o.mask(495, 299, 6 * 20, 7, orange);
-    o.clear(kBackground);
-    uiDrawText(o.w.renderer, "DEMON TIMER 30s **5s", 495, 299, orange);
-    EXPECT_EQ(drawn, o.mask(495, 299, 6 * 20, 7, orange));
+    EXPECT_TRUE(o.showsOnly("DEMON TIMER 30s \xC2\xB1" "5s", 495, 299, orange));
 }
 
 TEST(MapOverlay, HoverCellIsFilledAndOutlinedInItsOwnColours) {
