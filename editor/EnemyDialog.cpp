@@ -25,7 +25,7 @@ struct OptionRow {
 
 constexpr const char* kSpeedNames[] = {"Slow", "Med", "Fast"};
 constexpr const char* kFreqNames[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-// The arrows are UTF-8; the editor's font draws each of their bytes as a star.
+// The arrows are UTF-8; the editor's text draws each as one glyph.
 constexpr const char* kDirNames[] = {"\xE2\x86\x92", "\xE2\x86\x90", "\xE2\x86\x91", "\xE2\x86\x93",
                                      "\xE2\x86\x95", "\xE2\x86\x94", "Rnd"};
 constexpr const char* kSizeNames[] = {"Small", "Med", "Large"};

@@ -35,6 +35,17 @@ struct PaletteEntry {
     std::string key;       // what a non-tile entry places; empty for tiles
 };
 
+// What a press in the map acts on, found before it acts: an object of the
+// stage with what becomes of it, the cell under the press (the palette's
+// tool), or nothing at all (move mode away from anything it moves).
+struct MapPress {
+    enum What : int32_t { CELL, NOTHING, DRAG, DRAG_END_A, DRAG_END_B, EDIT, MENU };
+    enum Object : int32_t { NO_OBJECT, SCROLL, SHARD, DECORATION, PLATFORM, TRIGGER, ENEMY };
+    What what = CELL;
+    Object object = NO_OBJECT;
+    int32_t index = -1;
+};
+
 // One undo step: the whole stage as it was before an action, every list and
 // every setting, so that undo brings back whatever the action changed.
 struct EditorSnapshot {
@@ -108,6 +119,8 @@ public:
     // MapClicks.cpp: the map's press cascade, drags, strokes while a button
     // is held, move mode, the context menu and the object dialogs' openers.
     void onMapPress(int x, int y, int button);
+    MapPress pressTarget(int x, int y, int button) const;
+    MapPress deleteKeyTarget() const;  // what Delete removes, from the hover results
     void finishDrags();  // a button's release: the drags end and report
     void onMapMotion(int x, int y);
     SDL_Point contextMenuOrigin() const;  // where the menu is drawn and hit
@@ -124,7 +137,10 @@ public:
     bool settleUnsavedWork(const std::string& before);
     void leaveEditor();
     // MapOverlay.cpp: which shard, scroll and platform lie under the mouse.
+    // Each object's hint there names what the buttons and keys do to it
+    // ("L:DRAG R:MENU E:EDIT DEL:ERASE"), found from pressTarget.
     void updateObjectHover();
+    int scrollMarkerAt(int x, int y) const;  // the last scroll drawn under (x, y), or -1
 
     // MapTools.cpp: cells, painting, placement and the dialogs' commits.
     bool screenToCell(int x, int y, int& col, int& row) const;

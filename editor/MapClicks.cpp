@@ -113,6 +113,68 @@ void LevelEditor::openEnemyEditor(int index) {
     dialog = DIALOG_ENEMY;
 }
 
+MapPress LevelEditor::pressTarget(int x, int y, int button) const {
+    const bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
+    const bool middle = button == SDL_BUTTON_MIDDLE;
+    const MapProjection v{zoom, scrollX, scrollY};
+    // The first object of `list` whose point lies within `reach` px of the
+    // press on both axes, or -1.
+    auto firstWithin = [&](const auto& list, int reach) {
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (within(v.screen(list[i].x, list[i].y), x, y, reach)) return i;
+        return -1;
+    };
+
+    if (moveMode && left) {
+        if (const int i = firstWithin(stage.scrolls, kMoveGrabScroll); i >= 0)
+            return {MapPress::DRAG, MapPress::SCROLL, i};
+        if (const int i = firstWithin(stage.shards, kMoveGrabShard); i >= 0)
+            return {MapPress::DRAG, MapPress::SHARD, i};
+        if (const int i = firstWithin(stage.decorations, kMoveGrabDecoration); i >= 0)
+            return {MapPress::DRAG, MapPress::DECORATION, i};
+        return {MapPress::NOTHING, MapPress::NO_OBJECT, -1};
+    }
+
+    for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
+        const PlatformMarks m = platformMarks(v, stage.movingPlatforms[i]);
+        const bool onBar = onPlatformBar(m, x, y);  // as the overlay hovers it
+        if (left) {
+            if (within(m.a, x, y, kEndpointHandle)) return {MapPress::DRAG_END_A, MapPress::PLATFORM, i};
+            if (within(m.b, x, y, kEndpointHandle)) return {MapPress::DRAG_END_B, MapPress::PLATFORM, i};
+            if (onBar) return {MapPress::EDIT, MapPress::PLATFORM, i};
+        } else if (right && onBar) {
+            return {MapPress::MENU, MapPress::PLATFORM, i};
+        }
+    }
+    if (left || right) {
+        for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i)
+            if (nearAxes(v.screen(stage.scrolls[i].x, stage.scrolls[i].y), x, y, kScrollReachX, kScrollReachY))
+                return {right ? MapPress::MENU : MapPress::DRAG, MapPress::SCROLL, i};
+    }
+    if (const int i = right ? firstWithin(stage.shards, kShardMenu) : -1; i >= 0)
+        return {MapPress::MENU, MapPress::SHARD, i};
+    const SDL_Point at{x, y};
+    for (int i = 0; i < static_cast<int>(stage.demonTriggers.size()); ++i) {
+        const SDL_Rect zone = triggerZone(v, stage.demonTriggers[i]);
+        if (SDL_PointInRect(&at, &zone)) return {MapPress::EDIT, MapPress::TRIGGER, i};
+    }
+    if (const int i = firstWithin(stage.enemies, kEnemyPick); i >= 0) return {MapPress::EDIT, MapPress::ENEMY, i};
+    if (const int i = right ? firstWithin(stage.decorations, kDecorationMenu) : -1; i >= 0)
+        return {MapPress::MENU, MapPress::DECORATION, i};
+    // Below a scroll's marker, out of the reach above, the marker still takes it.
+    if (const int i = left || middle ? scrollMarkerAt(x, y) : -1; i >= 0)
+        return {MapPress::DRAG, MapPress::SCROLL, i};
+    return {};
+}
+
+MapPress LevelEditor::deleteKeyTarget() const {
+    if (validIndex(stage.movingPlatforms, hoveredPlatform))
+        return {MapPress::NOTHING, MapPress::PLATFORM, hoveredPlatform};
+    if (validIndex(stage.scrolls, hoveredScroll)) return {MapPress::NOTHING, MapPress::SCROLL, hoveredScroll};
+    if (validIndex(stage.shards, hoveredShard)) return {MapPress::NOTHING, MapPress::SHARD, hoveredShard};
+    return {MapPress::NOTHING, MapPress::NO_OBJECT, -1};
+}
+
 void LevelEditor::onMapPress(int x, int y, int button) {
     const bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
     if (left) leftHeld = true;
@@ -127,13 +189,6 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         dragMoved = false;
         beginStroke();
     };
-    // The first object of `list` whose point lies within `reach` px of the
-    // press on both axes, or -1.
-    auto firstWithin = [&](const auto& list, int reach) {
-        for (int i = 0; i < static_cast<int>(list.size()); ++i)
-            if (within(v.screen(list[i].x, list[i].y), x, y, reach)) return i;
-        return -1;
-    };
     // Starts the drag of object i of `list`, held where the press took it.
     auto drag = [&](const auto& list, int i, bool& dragging, int32_t& dragIndex) {
         grab(v.screen(list[i].x, list[i].y));
@@ -141,73 +196,45 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         dragIndex = i;
     };
 
-    if (moveMode && left) {
-        if (const int i = firstWithin(stage.scrolls, kMoveGrabScroll); i >= 0)
-            drag(stage.scrolls, i, scrollDrag, scrollDragIndex);
-        else if (const int j = firstWithin(stage.shards, kMoveGrabShard); j >= 0)
-            drag(stage.shards, j, shardDrag, shardDragIndex);
-        else if (const int k = firstWithin(stage.decorations, kMoveGrabDecoration); k >= 0)
-            drag(stage.decorations, k, decoDrag, decoDragIndex);
-        return;
-    }
-
-    for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
-        const PlatformMarks m = platformMarks(v, stage.movingPlatforms[i]);
-        const bool onBar = onPlatformBar(m, x, y);  // as the overlay hovers it
-        if (left) {
-            const int end = within(m.a, x, y, kEndpointHandle) ? 1 : within(m.b, x, y, kEndpointHandle) ? 2 : 0;
-            if (end != 0) {
-                grab(end == 1 ? m.a : m.b);
-                endpointDrag = true;
-                endpointDragIndex = i;
-                endpointDragWhich = end;
-                return;
-            }
-            if (onBar) {
-                openPlatformEditor(i, 0);
-                return;
-            }
-        } else if (right && onBar) {
-            openContextMenu(MENU_PLATFORM, i);
-            return;
-        }
-    }
-
-    if (left || right) {
-        for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
-            if (!nearAxes(v.screen(stage.scrolls[i].x, stage.scrolls[i].y), x, y, kScrollReachX, kScrollReachY))
-                continue;
-            if (right)
-                openContextMenu(MENU_SCROLL, i);
-            else
+    const MapPress press = pressTarget(x, y, button);
+    const int i = press.index;
+    switch (press.what) {
+        case MapPress::NOTHING: return;
+        case MapPress::DRAG:
+            if (press.object == MapPress::SCROLL)
                 drag(stage.scrolls, i, scrollDrag, scrollDragIndex);
+            else if (press.object == MapPress::SHARD)
+                drag(stage.shards, i, shardDrag, shardDragIndex);
+            else if (press.object == MapPress::DECORATION)
+                drag(stage.decorations, i, decoDrag, decoDragIndex);
+            return;
+        case MapPress::DRAG_END_A:
+        case MapPress::DRAG_END_B: {
+            const PlatformMarks m = platformMarks(v, stage.movingPlatforms[i]);
+            const bool endA = press.what == MapPress::DRAG_END_A;
+            grab(endA ? m.a : m.b);
+            endpointDrag = true;
+            endpointDragIndex = i;
+            endpointDragWhich = endA ? 1 : 2;
             return;
         }
-    }
-    if (const int i = right ? firstWithin(stage.shards, kShardMenu) : -1; i >= 0) {
-        openContextMenu(MENU_SHARD, i);
-        return;
-    }
-    const SDL_Point at{x, y};
-    for (int i = 0; i < static_cast<int>(stage.demonTriggers.size()); ++i) {
-        const SDL_Rect zone = triggerZone(v, stage.demonTriggers[i]);
-        if (SDL_PointInRect(&at, &zone)) {
-            openTriggerEditor(i);
+        case MapPress::EDIT:
+            if (press.object == MapPress::PLATFORM)
+                openPlatformEditor(i, 0);
+            else if (press.object == MapPress::TRIGGER)
+                openTriggerEditor(i);
+            else if (press.object == MapPress::ENEMY)
+                openEnemyEditor(i);
+            return;
+        case MapPress::MENU: {
+            const int kind = press.object == MapPress::SCROLL   ? MENU_SCROLL
+                             : press.object == MapPress::SHARD  ? MENU_SHARD
+                             : press.object == MapPress::PLATFORM ? MENU_PLATFORM
+                                                                  : MENU_DECORATION;
+            openContextMenu(kind, i);
             return;
         }
-    }
-    if (const int i = firstWithin(stage.enemies, kEnemyPick); i >= 0) {
-        openEnemyEditor(i);
-        return;
-    }
-    if (const int i = right ? firstWithin(stage.decorations, kDecorationMenu) : -1; i >= 0) {
-        openContextMenu(MENU_DECORATION, i);
-        return;
-    }
-    const bool middle = button == SDL_BUTTON_MIDDLE;
-    if ((left || middle) && validIndex(stage.scrolls, hoveredScroll)) {
-        drag(stage.scrolls, hoveredScroll, scrollDrag, scrollDragIndex);
-        return;
+        case MapPress::CELL: break;
     }
 
     // A stroke starts here, also just outside the grid, so that dragging in
@@ -368,19 +395,24 @@ void LevelEditor::runContextMenuItem(int x, int y, int button) {
 }
 
 bool LevelEditor::deleteHovered() {
-    if (validIndex(stage.movingPlatforms, hoveredPlatform)) {
-        eraseWithUndo(*this, stage.movingPlatforms, hoveredPlatform);
-        setStatus("Platform deleted", true);
-    } else if (validIndex(stage.scrolls, hoveredScroll)) {
-        logUX("Scroll deleted (Del): " + stage.scrolls[hoveredScroll].id);
-        eraseWithUndo(*this, stage.scrolls, hoveredScroll);
-        setStatus("Scroll deleted", true);
-    } else if (validIndex(stage.shards, hoveredShard)) {
-        logUX("Shard deleted (Del): " + stage.shards[hoveredShard].id);
-        eraseWithUndo(*this, stage.shards, hoveredShard);
-        setStatus("Shard deleted", true);
-    } else {
-        return false;
+    const MapPress target = deleteKeyTarget();
+    const int i = target.index;
+    switch (target.object) {
+        case MapPress::PLATFORM:
+            eraseWithUndo(*this, stage.movingPlatforms, i);
+            setStatus("Platform deleted", true);
+            break;
+        case MapPress::SCROLL:
+            logUX("Scroll deleted (Del): " + stage.scrolls[i].id);
+            eraseWithUndo(*this, stage.scrolls, i);
+            setStatus("Scroll deleted", true);
+            break;
+        case MapPress::SHARD:
+            logUX("Shard deleted (Del): " + stage.shards[i].id);
+            eraseWithUndo(*this, stage.shards, i);
+            setStatus("Shard deleted", true);
+            break;
+        default: return false;
     }
     dirty = true;
     onStageListsChanged();

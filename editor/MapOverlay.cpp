@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Enemies.h"
 #include "editor/LevelEditor.h"
@@ -30,7 +33,64 @@ std::string formatted(const char* format, double value, const char* tail) {
     return text;
 }
 
+// What the buttons and keys would do at the mouse, found once a frame.
+struct InputsAtMouse {
+    MapPress left, right, del;
+    int editScroll = -1;  // the scroll E opens
+};
+
+const char* verb(MapPress::What what) {
+    switch (what) {
+        case MapPress::DRAG:
+        case MapPress::DRAG_END_A:
+        case MapPress::DRAG_END_B: return "DRAG";
+        case MapPress::EDIT: return "EDIT";
+        case MapPress::MENU: return "MENU";
+        default: return "";
+    }
+}
+
+// Needs the hover results of the mouse's point (updateObjectHover).
+InputsAtMouse inputsAtMouse(const LevelEditor& ed) {
+    InputsAtMouse in;
+    if (!ed.isInMapArea(ed.mouseX, ed.mouseY)) return in;
+    in.left = ed.pressTarget(ed.mouseX, ed.mouseY, SDL_BUTTON_LEFT);
+    in.right = ed.pressTarget(ed.mouseX, ed.mouseY, SDL_BUTTON_RIGHT);
+    in.del = ed.deleteKeyTarget();
+    in.editScroll = ed.hoveredScroll;
+    return in;
+}
+
+// The hint of one object: the inputs at the mouse that act on it, with what
+// each does; empty when none does.
+std::string hintFor(const InputsAtMouse& in, MapPress::Object object, int index) {
+    auto acts = [&](const MapPress& p) { return p.object == object && p.index == index; };
+    std::string hint;
+    auto add = [&](const std::string& part) { hint += (hint.empty() ? "" : " ") + part; };
+    const bool left = acts(in.left), right = acts(in.right);
+    if (left && right && std::string(verb(in.left.what)) == verb(in.right.what)) {
+        add(std::string("L/R:") + verb(in.left.what));
+    } else {
+        if (left) add(std::string("L:") + verb(in.left.what));
+        if (right) add(std::string("R:") + verb(in.right.what));
+    }
+    if (object == MapPress::SCROLL && index == in.editScroll) add("E:EDIT");
+    if (acts(in.del)) add("DEL:ERASE");
+    return hint;
+}
+
 }  // namespace
+
+int LevelEditor::scrollMarkerAt(int x, int y) const {
+    const MapProjection v{zoom, scrollX, scrollY};
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
+        const ScrollDef& s = stage.scrolls[i];
+        if (!scrollShown(v.relX(s.x), v.relY(s.y))) continue;
+        if (onScrollMarker(v.screen(s.x, s.y), x, y)) found = i;
+    }
+    return found;
+}
 
 void LevelEditor::updateObjectHover() {
     hoveredShard = hoveredScroll = hoveredPlatform = -1;
@@ -42,17 +102,28 @@ void LevelEditor::updateObjectHover() {
         if (!shardShown(v.relX(s.x), v.relY(s.y))) continue;
         if (within(v.screen(s.x, s.y), mouseX, mouseY, kShardReach)) hoveredShard = i;
     }
-    for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i) {
-        const ScrollDef& s = stage.scrolls[i];
-        if (!scrollShown(v.relX(s.x), v.relY(s.y))) continue;
-        if (onScrollMarker(v.screen(s.x, s.y), mouseX, mouseY)) hoveredScroll = i;
-    }
+    hoveredScroll = scrollMarkerAt(mouseX, mouseY);
     for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i)
         if (onPlatformBar(platformMarks(v, stage.movingPlatforms[i]), mouseX, mouseY)) hoveredPlatform = i;
 }
 
 void LevelEditor::drawMapObjects() {
     updateObjectHover();
+    // The hints are drawn last, over every marker and zone.
+    const InputsAtMouse inputs = inputsAtMouse(*this);
+    struct Hint {
+        std::string text;
+        int x, y;
+        uint32_t colour;
+        bool boxed;
+    };
+    std::vector<Hint> hints;
+    // A hint centred under (or over) an object's point.
+    auto addHint = [&](MapPress::Object object, int index, int cx, int y, uint32_t colour) {
+        std::string text = hintFor(inputs, object, index);
+        const int x = cx - uiTextWidth(text) / 2;
+        if (!text.empty()) hints.push_back({std::move(text), x, y, colour, false});
+    };
     const MapProjection v{zoom, scrollX, scrollY};
     const int z = zoom;
     const bool inMap = isInMapArea(mouseX, mouseY);
@@ -73,7 +144,7 @@ void LevelEditor::drawMapObjects() {
         SDL_RenderDrawLines(renderer, diamond, 5);
         uiFillRect(renderer, c.x - 3, c.y - 3, 7, 7, packColor(255, 238, 102, 180));
         uiDrawText(renderer, s.id, c.x - 6, c.y + 7, edge);
-        if (hovered) uiDrawText(renderer, "R:DEL", c.x - 10, c.y + 14, kHint);
+        addHint(MapPress::SHARD, i, c.x, c.y + 16, kHint);
     }
 
     // Scrolls: a parchment with three lines of writing.
@@ -91,6 +162,7 @@ void LevelEditor::drawMapObjects() {
         uiDrawRectOutline(renderer, c.x - 5, c.y - 4, 11, 15, edge);
         for (int k = 0; k < 3; ++k)
             uiDrawLine(renderer, c.x - 3, c.y + 2 * k, c.x + 4, c.y + 2 * k, packColor(136, 85, 34, 180));
+        addHint(MapPress::SCROLL, i, c.x, c.y + 20, kHint);
         if (!lit) {
             if (z > 3) uiDrawText(renderer, s.id, c.x - 8, c.y + 12, packColor(255, 204, 102));
             continue;
@@ -104,21 +176,23 @@ void LevelEditor::drawMapObjects() {
             uiDrawText(renderer, "(empty)", tx + 4, ty + 3, kHint);
         else
             uiDrawText(renderer, s.line1.substr(0, 18), tx + 4, ty + 3, packColor(255, 238, 204));
-        uiDrawText(renderer, "L:EDIT R:DEL", c.x - 18, c.y + 20, kHint);
     }
 
     // Decorations: an orange square and the start of the kind's name.
-    for (const Decoration& d : stage.decorations) {
+    for (int i = 0; i < static_cast<int>(stage.decorations.size()); ++i) {
+        const Decoration& d = stage.decorations[i];
         if (!(v.relX(d.x) >= -8 && v.relX(d.x) < 825)) continue;
         const SDL_Point c = v.screen(d.x, d.y);
         const bool hovered = inMap && within(c, mouseX, mouseY, kDecorationReach);
         uiFillRect(renderer, c.x - 4, c.y - 4, 9, 9, hovered ? packColor(255, 170, 85) : packColor(255, 102, 34));
         uiDrawRectOutline(renderer, c.x - 4, c.y - 4, 9, 9, packColor(255, 204, 136));
         if (z >= 6) uiDrawText(renderer, d.kind.substr(0, 4), c.x - 8, c.y + 6, packColor(255, 136, 68));
+        addHint(MapPress::DECORATION, i, c.x, c.y + 15, kHint);
     }
 
     // Enemies: a square in the type's colour with two eyes.
-    for (const EnemySpawn& e : stage.enemies) {
+    for (int i = 0; i < static_cast<int>(stage.enemies.size()); ++i) {
+        const EnemySpawn& e = stage.enemies[i];
         if (!enemyShown(v.relX(e.x), v.relY(e.y))) continue;
         const SDL_Point c = v.screen(e.x, e.y);
         const EnemyType& type = kEnemyTypes[std::clamp(e.type, 0, kEnemyTypeCount - 1)];
@@ -135,7 +209,7 @@ void LevelEditor::drawMapObjects() {
         if (z > 5)
             uiDrawText(renderer, type.name, c.x - 18, c.y + std::max(8, z),
                        hovered ? packColor(255, 187, 68) : kHint);
-        if (hovered) uiDrawText(renderer, "R:DEL", c.x - 10, c.y - std::max(14, z + 2), packColor(255, 68, 68));
+        addHint(MapPress::ENEMY, i, c.x, c.y - std::max(14, z + 2), packColor(255, 187, 68));
     }
 
     // Demon triggers: the zone the player walks into, dotted.
@@ -164,11 +238,14 @@ void LevelEditor::drawMapObjects() {
                                               : std::string("DEMON TRIGGER") + plusMinus;
         uiDrawText(renderer, label, zone.x + 3, zone.y + 3, packColor(255, g, 34));
         uiDrawText(renderer, "#" + std::to_string(i + 1), zone.x + 3, zone.y + 11, kHint);
-        if (hovered) uiDrawText(renderer, "R:EDIT", zone.x + 3, zone.y + zone.h - 10, packColor(255, 187, 68));
+        std::string hint = hintFor(inputs, MapPress::TRIGGER, i);
+        if (!hint.empty())
+            hints.push_back({std::move(hint), zone.x + 3, zone.y + zone.h - 10, packColor(255, 187, 68), false});
     }
 
     // Moving platforms: the path from A to B and the bar at its middle.
-    for (const MovingPlatformDef& p : stage.movingPlatforms) {
+    for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
+        const MovingPlatformDef& p = stage.movingPlatforms[i];
         const PlatformMarks m = platformMarks(v, p);
         const bool hovered = inMap && onPlatformBar(m, mouseX, mouseY);
         const uint32_t path = hovered ? packColor(136, 255, 255) : packColor(68, 204, 255);
@@ -185,12 +262,26 @@ void LevelEditor::drawMapObjects() {
             std::snprintf(label, sizeof label, "P%d %.0f px/s", p.id, static_cast<double>(p.speed));
             uiDrawText(renderer, label, m.mid.x - m.hw, m.mid.y + 5, hovered ? packColor(255, 187, 68) : kHint);
         }
-        if (hovered) {
-            const int tx = std::max(224, std::min(800, m.mid.x - 118));
-            uiFillRect(renderer, tx, m.mid.y - 16, 236, 12, packColor(26, 16, 6, 220));
-            uiDrawRectOutline(renderer, tx, m.mid.y - 16, 236, 12, packColor(153, 85, 34));
-            uiDrawText(renderer, "Left-drag endpoints  Right-click: menu", tx + 4, m.mid.y - 13, kHint);
+        // In a box over the bar, or under the end the left button would
+        // drag (its letter stays in sight above it).
+        std::string hint = hintFor(inputs, MapPress::PLATFORM, i);
+        if (!hint.empty()) {
+            const bool onEnd = !hovered && inputs.left.object == MapPress::PLATFORM && inputs.left.index == i;
+            const SDL_Point end = inputs.left.what == MapPress::DRAG_END_A ? m.a : m.b;
+            const int w = uiTextWidth(hint) + 8;
+            const int tx = std::max(224, std::min(1036 - w, (onEnd ? end.x : m.mid.x) - w / 2));
+            const int ty = onEnd ? end.y + 6 : m.mid.y - 16;
+            hints.push_back({std::move(hint), tx + 4, ty + 3, kHint, true});
         }
+    }
+
+    for (const Hint& h : hints) {
+        if (h.boxed) {
+            const int w = uiTextWidth(h.text) + 8;
+            uiFillRect(renderer, h.x - 4, h.y - 3, w, 12, packColor(26, 16, 6, 220));
+            uiDrawRectOutline(renderer, h.x - 4, h.y - 3, w, 12, packColor(153, 85, 34));
+        }
+        uiDrawText(renderer, h.text, h.x, h.y, h.colour);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

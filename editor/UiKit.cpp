@@ -47,13 +47,55 @@ void uiSetClip(SDL_Renderer* r, int x, int y, int w, int h) {
 
 void uiClearClip(SDL_Renderer* r) { SDL_RenderSetClipRect(r, nullptr); }
 
-Glyph editorGlyph(char c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    const bool known = c == ' ' || c == '!' || c == '#' || c == '(' || c == ')' || c == '+' ||
-                       c == ',' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9') ||
-                       c == ':' || c == '<' || c == '>' || c == '?' || (c >= 'A' && c <= 'Z') ||
-                       c == '_';
-    return getGlyph(known ? c : '*');
+namespace {
+
+// The code point of the UTF-8 sequence of two or three bytes at `at`, and
+// its length; 0 bytes when there is none there.
+uint32_t decodeUtf8(const std::string& text, size_t at, size_t& bytes) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    bytes = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+    if (bytes == 0 || text.size() - at < bytes) {
+        bytes = 0;
+        return 0;
+    }
+    uint32_t codePoint = lead & (bytes == 2 ? 0x1Fu : 0x0Fu);
+    for (size_t i = 1; i < bytes; ++i) {
+        const auto next = static_cast<uint8_t>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            bytes = 0;
+            return 0;
+        }
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    return codePoint;
+}
+
+}  // namespace
+
+TextCell editorTextCell(const std::string& text, size_t at) {
+    TextCell cell;
+    const char c = text[at];
+    if (static_cast<uint8_t>(c) >= 0x80) {
+        size_t bytes = 0;
+        const uint32_t codePoint = decodeUtf8(text, at, bytes);
+        if (bytes > 0 && symbolGlyph(codePoint, cell.glyph)) {
+            cell.bytes = bytes;
+            cell.known = true;
+            return cell;
+        }
+    } else {
+        cell.glyph = getGlyph(c);  // a-z as A-Z
+        cell.known = c == ' ' || cell.glyph != Glyph{} || symbolGlyph(static_cast<uint8_t>(c), cell.glyph);
+        if (cell.known) return cell;
+    }
+    cell.glyph = getGlyph('*');
+    return cell;
+}
+
+size_t uiTextCells(const std::string& text) {
+    size_t cells = 0;
+    for (size_t at = 0; at < text.size(); at += editorTextCell(text, at).bytes) ++cells;
+    return cells;
 }
 
 void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t colour,
@@ -61,12 +103,22 @@ void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(colorR(colour)), static_cast<Uint8>(colorG(colour)),
                            static_cast<Uint8>(colorB(colour)), 255);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    if (scale < 1) return;
-    // Only the characters that can land on the surface: a name or hint read
-    // from a file may be megabytes long. One call for the whole text: the
-    // editor draws hundreds of labels a frame.
-    const GlyphSpan span = visibleGlyphs(text.size(), x, 6 * scale, 5 * scale, drawSurfaceWidth(r));
-    fillGlyphCells(r, text, span, x, y, scale, editorGlyph);
+    if (scale < 1 || text.empty()) return;
+    // Only up to the surface's right edge: a name or hint read from a file
+    // may be megabytes long. One call for the whole text: the editor draws
+    // hundreds of labels a frame.
+    const long long advance = 6LL * scale, glyphWidth = 5LL * scale;
+    const long long right = drawSurfaceWidth(r);
+    static std::vector<SDL_Rect> cells;
+    cells.clear();
+    long long px = x;
+    for (size_t at = 0; at < text.size() && px < right;) {
+        const TextCell cell = editorTextCell(text, at);
+        if (px + glyphWidth > 0) appendGlyphCells(cells, cell.glyph, static_cast<int>(px), y, scale);
+        at += cell.bytes;
+        px += advance;
+    }
+    if (!cells.empty()) SDL_RenderFillRects(r, cells.data(), static_cast<int>(cells.size()));
 }
 
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title) {

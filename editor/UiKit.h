@@ -47,12 +47,20 @@ void uiDrawLine(SDL_Renderer* r, int x1, int y1, int x2, int y2, uint32_t colour
 void uiSetClip(SDL_Renderer* r, int x, int y, int w, int h);
 void uiClearClip(SDL_Renderer* r);
 
-// Bitmap text: 6*scale px per character, no kerning, no line breaks. The
-// editor draws a star for every byte outside its character set.
-Glyph editorGlyph(char c);
+// Bitmap text: one 6*scale px cell per character, no kerning, no line
+// breaks. A character is a byte, or one of the UTF-8 symbols the editor's
+// own texts use (arrows, the long dash, plus-minus), which takes one cell.
+// A byte the editor has no glyph for draws as a star, one cell a byte.
+struct TextCell {
+    Glyph glyph{};
+    size_t bytes = 1;    // of the text the cell takes
+    bool known = false;  // false: drawn as the star
+};
+TextCell editorTextCell(const std::string& text, size_t at);
+size_t uiTextCells(const std::string& text);
 void uiDrawText(SDL_Renderer* r, const std::string& text, int x, int y, uint32_t colour,
                 int scale = 1);
-inline int uiTextWidth(const std::string& text, int scale = 1) { return textWidth(text.size(), scale); }
+inline int uiTextWidth(const std::string& text, int scale = 1) { return textWidth(uiTextCells(text), scale); }
 
 // Controls.
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title);

@@ -92,6 +92,13 @@ void Renderer::renderText(const std::string& text, int x, int y, uint32_t colour
     fillGlyphCells(renderer, text, span, x, y, scale, getGlyph);
 }
 
+void appendGlyphCells(std::vector<SDL_Rect>& cells, const Glyph& glyph, int x, int y, int scale) {
+    for (int col = 0; col < 5; ++col)
+        for (int row = 0; row < 7; ++row)
+            if (glyph[static_cast<size_t>(col)] & (1u << row))
+                cells.push_back({x + col * scale, y + row * scale, scale, scale});
+}
+
 void fillGlyphCells(SDL_Renderer* renderer, const std::string& text, GlyphSpan span, int x, int y, int scale,
                     Glyph (*glyphOf)(char)) {
     // All lit pixels of the span in one call: the same pixels as one fill
@@ -101,11 +108,7 @@ void fillGlyphCells(SDL_Renderer* renderer, const std::string& text, GlyphSpan s
     // Within the span the pen stays on or near the surface, so it fits an int.
     int px = static_cast<int>(x + static_cast<long long>(span.first) * 6 * scale);
     for (size_t i = span.first; i < span.last; ++i) {
-        const Glyph g = glyphOf(text[i]);
-        for (int col = 0; col < 5; ++col)
-            for (int row = 0; row < 7; ++row)
-                if (g[static_cast<size_t>(col)] & (1u << row))
-                    cells.push_back({px + col * scale, y + row * scale, scale, scale});
+        appendGlyphCells(cells, glyphOf(text[i]), px, y, scale);
         px += 6 * scale;
     }
     if (!cells.empty()) SDL_RenderFillRects(renderer, cells.data(), static_cast<int>(cells.size()));

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 // One 5x7 character: five column bytes, leftmost first; bit 0 is the top row.
 using Glyph = std::array<uint8_t, 5>;
@@ -13,6 +15,12 @@ using Glyph = std::array<uint8_t, 5>;
 // The glyph of a byte (a-z read as A-Z); the empty glyph for characters the
 // font does not draw, bytes of 128 and above included.
 Glyph getGlyph(char c);
+
+// The few characters beyond the font's own that the editor's texts use: a
+// bar, a tilde, the arrows of the enemy dialog's directions, a long dash and
+// a plus-minus sign, by code point. False, and the glyph untouched, for any
+// other.
+bool symbolGlyph(uint32_t codePoint, Glyph& glyph);
 
 // True for the bytes text may hold without a warning: 32..95 after folding a-z
 // to A-Z, except '$', '\' and '^'.
@@ -39,6 +47,10 @@ GlyphSpan visibleGlyphs(size_t length, int x, int advance, int glyphWidth, int s
 // How many px wide, in drawing coordinates, the renderer's current target
 // is: the logical width, or the target's (or window's) pixels over the scale.
 int drawSurfaceWidth(SDL_Renderer* renderer);
+
+// Adds the lit pixels of `glyph` with its top-left corner at (x, y) as
+// scale x scale cells.
+void appendGlyphCells(std::vector<SDL_Rect>& cells, const Glyph& glyph, int x, int y, int scale);
 
 // Fills, in the renderer's draw colour and blend mode, the lit pixels of the
 // characters [span.first, span.last) of `text` as scale x scale cells

@@ -73,6 +73,28 @@ constexpr std::array<GlyphRow, 59> kGlyphs = {{
     {'_', {0x40, 0x40, 0x40, 0x40, 0x40}},
 }};
 
+struct SymbolRow {
+    uint32_t codePoint;
+    Glyph columns;
+};
+
+// Beyond the font: what the editor's own texts need. The arrows share one
+// head, a tip with a two-step chevron behind it on a shaft through the
+// middle; the long dash fills the cell as the hyphen does, as wide as a 5x7
+// cell allows.
+constexpr SymbolRow kSymbols[] = {
+    {0x007C, {0x00, 0x00, 0x7F, 0x00, 0x00}},  // | bar
+    {0x007E, {0x08, 0x04, 0x08, 0x10, 0x08}},  // ~ tilde (the file prompt's home folder)
+    {0x00B1, {0x44, 0x44, 0x5F, 0x44, 0x44}},  // plus-minus
+    {0x2014, {0x08, 0x08, 0x08, 0x08, 0x08}},  // long dash
+    {0x2190, {0x08, 0x1C, 0x2A, 0x08, 0x08}},  // arrow left
+    {0x2191, {0x04, 0x02, 0x7F, 0x02, 0x04}},  // arrow up
+    {0x2192, {0x08, 0x08, 0x2A, 0x1C, 0x08}},  // arrow right
+    {0x2193, {0x10, 0x20, 0x7F, 0x20, 0x10}},  // arrow down
+    {0x2194, {0x08, 0x1C, 0x08, 0x1C, 0x08}},  // arrow left and right
+    {0x2195, {0x14, 0x22, 0x7F, 0x22, 0x14}},  // arrow up and down
+};
+
 // Indexed by byte value, so a lookup is one step and never negative.
 constexpr std::array<Glyph, 256> buildGlyphIndex() {
     std::array<Glyph, 256> index{};
@@ -90,6 +112,15 @@ uint8_t foldCase(char c) {
 }  // namespace
 
 Glyph getGlyph(char c) { return kGlyphIndex[foldCase(c)]; }
+
+bool symbolGlyph(uint32_t codePoint, Glyph& glyph) {
+    for (const SymbolRow& row : kSymbols)
+        if (row.codePoint == codePoint) {
+            glyph = row.columns;
+            return true;
+        }
+    return false;
+}
 
 bool isKnownTextChar(char c) {
     const uint8_t b = foldCase(c);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "editor/LevelEditor.h"
@@ -138,4 +140,60 @@ TEST(EditorPanelsSheet, DISABLED_WritesDecorationIconsAt4x) {
     SDL_DestroyTexture(small);
     [[maybe_unused]] const int rc =
         std::system("convert /tmp/drevin_decoration_icons.bmp /tmp/drevin_decoration_icons.png");
+}
+
+TEST(EditorPanelsSheet, DISABLED_WritesTheEditorsSymbolsLarge) {
+    // Lines of the editor's own texts that use its symbols, at 1x on a small
+    // target, then the enemy dialog's direction row; the sheet shows them
+    // 6x and 4x.
+    const char* const lines[] = {
+        "\xE2\x86\x92 \xE2\x86\x90 \xE2\x86\x91 \xE2\x86\x93 \xE2\x86\x95 \xE2\x86\x94 \xC2\xB1 \xE2\x80\x94 | ~ - + = % [ ] * \\",
+        "Zoom: 100%  [-] [+]",
+        "(none \xE2\x80\x94 click Browse)",
+        "DEMON TIMER 30s \xC2\xB1" "5s",
+        "L/R:EDIT  L:DRAG R:MENU E:EDIT DEL:ERASE",
+    };
+    constexpr int kLines = static_cast<int>(std::size(lines));
+    constexpr int kTextW = 250, kTextH = 12 * kLines + 2, kTextScale = 6;
+    constexpr SDL_Rect kDirRow{440, 336, 420, 40};
+    constexpr int kRowScale = 4;
+    const int width = std::max(kTextW * kTextScale, kDirRow.w * kRowScale);
+    const int height = kTextH * kTextScale + kDirRow.h * kRowScale;
+    testsupport::HeadlessWindow w{1280, 720};
+    SDL_Renderer* r = w.renderer;
+    LevelEditor ed(r, w.window);
+
+    SDL_Texture* small = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1280, 720);
+    SDL_SetRenderTarget(r, small);
+    SDL_RenderSetLogicalSize(r, 1280, 720);
+    uiFillRect(r, 0, 0, 1280, 720, packColor(34, 18, 8));
+    EnemySpawn enemy;
+    ed.stage.enemies = {enemy};
+    ed.enemyEditIndex = 0;
+    ed.enemyFiresFireballs = true;
+    ed.enemyFireballDirection = 2;
+    ed.drawEnemyDialog();
+    uiFillRect(r, 0, 0, kTextW, kTextH, packColor(34, 18, 8));
+    for (int i = 0; i < kLines; ++i) uiDrawText(r, lines[i], 2, 2 + 12 * i, uicolor::kText);
+
+    SDL_Texture* sheet = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetRenderTarget(r, sheet);
+    SDL_RenderSetLogicalSize(r, width, height);
+    uiFillRect(r, 0, 0, width, height, packColor(20, 10, 4));
+    const SDL_Rect textSrc{0, 0, kTextW, kTextH};
+    const SDL_Rect textDst{0, 0, kTextW * kTextScale, kTextH * kTextScale};
+    SDL_RenderCopy(r, small, &textSrc, &textDst);
+    const SDL_Rect rowDst{0, kTextH * kTextScale, kDirRow.w * kRowScale, kDirRow.h * kRowScale};
+    SDL_RenderCopy(r, small, &kDirRow, &rowDst);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_editor_symbols.bmp"), 0);
+    SDL_FreeSurface(s);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(sheet);
+    SDL_DestroyTexture(small);
+    [[maybe_unused]] const int rc =
+        std::system("convert /tmp/drevin_editor_symbols.bmp /tmp/drevin_editor_symbols.png");
 }

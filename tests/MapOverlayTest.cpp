@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Enemies.h"
@@ -28,6 +30,19 @@ struct Overlay : EditorSurface {
         for (int j = 0; j < height; ++j)
             for (int i = 0; i < width; ++i) out.push_back(at(x + i, y + j) == colour);
         return out;
+    }
+    // Whether the pixels of `colour` along the line of text from (x, y),
+    // with a cell to spare either side, are exactly those of `text` drawn
+    // there. Redraws the surface: call it after the checks of the frame.
+    bool showsOnly(const std::string& text, int x, int y, uint32_t colour) {
+        const int width = uiTextWidth(text) + 12;
+        const std::vector<bool> drawn = mask(x - 6, y, width, 7, colour);
+        clear(kBackground);
+        uiDrawText(w.renderer, text, x, y, colour);
+        const bool same = drawn == mask(x - 6, y, width, 7, colour);
+        clear(kBackground);
+        editor.drawMapObjects();
+        return same;
     }
 };
 
@@ -139,7 +154,7 @@ TEST(MapOverlay, PlatformBarIsCentredBetweenItsEndsAndItsLabelHidesAtZoomThree) 
     EXPECT_EQ(o.at(372, 200), packColor(136, 255, 255));
 }
 
-TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndAStarForEachByteOfThePlusMinusSign) {
+TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndThePlusMinusSign) {
     Overlay o;
     DemonTrigger t;
     t.x = 500.0f;
@@ -150,10 +165,77 @@ TEST(MapOverlay, TimerTriggerLabelShowsItsSecondsAndAStarForEachByteOfThePlusMin
     o.editor.stage.demonTriggers = {t};
     o.draw(300, 600);
     const uint32_t orange = packColor(255, 136, 34);
-    const std::vector<bool> drawn = o.mask(495, 299, 6 * 20, 7, orange);
-    o.clear(kBackground);
-    uiDrawText(o.w.renderer, "DEMON TIMER 30s **5s", 495, 299, orange);
-    EXPECT_EQ(drawn, o.mask(495, 299, 6 * 20, 7, orange));
+    EXPECT_TRUE(o.showsOnly("DEMON TIMER 30s \xC2\xB1" "5s", 495, 299, orange));
+}
+
+TEST(MapOverlay, EachHintNamesWhatTheButtonsAndKeysDoToItsObject) {
+    // Every object at world (500, 500), on screen at (522, 350), the mouse on
+    // it; hints are centred on the object's x.
+    const uint32_t hint = packColor(170, 128, 80), accent = packColor(255, 187, 68);
+    EnemySpawn enemy;
+    enemy.x = enemy.y = 500.0f;
+    DemonTrigger trigger;  // zone (492, 296) to (552, 404)
+    trigger.x = trigger.y = 500.0f;
+    MovingPlatformDef platform;  // A at (462, 350), B at (582, 350), a bar of 18 px between
+    platform.x0 = 400.0f;
+    platform.x1 = 600.0f;
+    platform.y0 = platform.y1 = 500.0f;
+    platform.widthTiles = 3;
+    const ScrollDef scroll{"SC1", "HELLO", "", "", 500.0f, 500.0f};
+    const ShardDef shard{"SH1", 500.0f, 500.0f};
+    const Decoration decoration{"skull", 500.0f, 500.0f, true};
+    struct Case {
+        const char* what;
+        std::function<void(StageData&)> place;
+        bool moveMode;
+        int mouseX, mouseY;
+        const char* text;  // drawn from (x, y) in `colour`
+        int x, y;
+        uint32_t colour;
+    } cases[] = {
+        {"enemy", [&](StageData& s) { s.enemies = {enemy}; }, false, 522, 350, "L/R:EDIT", 498, 336, accent},
+        {"trigger", [&](StageData& s) { s.demonTriggers = {trigger}; }, false, 522, 350, "L/R:EDIT", 495, 394,
+         accent},
+        {"scroll", [&](StageData& s) { s.scrolls = {scroll}; }, false, 522, 352,
+         "L:DRAG R:MENU E:EDIT DEL:ERASE", 432, 370, hint},
+        {"shard", [&](StageData& s) { s.shards = {shard}; }, false, 522, 350, "R:MENU DEL:ERASE", 474, 366, hint},
+        {"shard, move mode", [&](StageData& s) { s.shards = {shard}; }, true, 522, 350, "L:DRAG R:MENU DEL:ERASE",
+         453, 366, hint},
+        {"decoration", [&](StageData& s) { s.decorations = {decoration}; }, false, 522, 350, "R:MENU", 504, 365,
+         hint},
+        {"decoration, move mode", [&](StageData& s) { s.decorations = {decoration}; }, true, 522, 350,
+         "L:DRAG R:MENU", 483, 365, hint},
+        // In a box above the bar, or below the end the left button drags.
+        {"platform", [&](StageData& s) { s.movingPlatforms = {platform}; }, false, 522, 351,
+         "L:EDIT R:MENU DEL:ERASE", 453, 337, hint},
+        {"platform end", [&](StageData& s) { s.movingPlatforms = {platform}; }, false, 463, 349, "L:DRAG", 444,
+         359, hint},
+        {"platform, move mode", [&](StageData& s) { s.movingPlatforms = {platform}; }, true, 522, 351,
+         "R:MENU DEL:ERASE", 474, 337, hint},
+    };
+    for (const Case& c : cases) {
+        Overlay o;
+        c.place(o.editor.stage);
+        o.editor.moveMode = c.moveMode;
+        o.draw(c.mouseX, c.mouseY);
+        EXPECT_TRUE(o.showsOnly(c.text, c.x, c.y, c.colour)) << c.what;
+    }
+
+    // An enemy in a trigger's zone: both buttons open the trigger, so the
+    // enemy shows no hint and the trigger's names both.
+    Overlay o;
+    o.editor.stage.enemies = {enemy};
+    o.editor.stage.demonTriggers = {trigger};
+    o.draw(522, 350);
+    EXPECT_TRUE(o.showsOnly("", 498, 336, accent));
+    EXPECT_TRUE(o.showsOnly("L/R:EDIT", 495, 394, accent));
+    // The left button at a shard in the zone opens the trigger, the right
+    // one the shard's menu.
+    o.editor.stage.enemies.clear();
+    o.editor.stage.shards = {shard};
+    o.draw(522, 350);
+    EXPECT_TRUE(o.showsOnly("R:MENU DEL:ERASE", 474, 366, hint));
+    EXPECT_TRUE(o.showsOnly("L:EDIT", 495, 394, accent));
 }
 
 TEST(MapOverlay, HoverCellIsFilledAndOutlinedInItsOwnColours) {

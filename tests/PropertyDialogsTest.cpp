@@ -1,5 +1,7 @@
 #include "tests/DialogHarness.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/Enemies.h"
@@ -504,6 +506,59 @@ TEST_F(EnemyDialog, OptionBoxesActOnlyWhileItFiresFireballs) {
     ed.enemyFiresFireballs = true;
     ed.drawEnemyDialog();
     EXPECT_EQ(at(520, 284), uicolor::kRaised);
+}
+
+TEST_F(EnemyDialog, DirectionButtonsShowOneArrowEachPointingItsWay) {
+    open(3);
+    ed.enemyFiresFireballs = true;
+    ed.enemyFireballDirection = 6;  // "Rnd": the six arrows in the label colour
+    clear();
+    ed.drawEnemyDialog();
+    // Box k's label is one 5x7 cell centred in it, from (519 + 52k, 351): a
+    // shaft through it (a whole row or column lit) and more of it lit on the
+    // side the arrow points to.
+    struct Arrow {
+        const char* way;
+        int leftMinusRight, topMinusBottom;  // the sign of each balance
+        bool across, upDown;                 // a whole row lit, a whole column lit
+    };
+    const Arrow arrows[] = {
+        {"right", -1, 0, true, false},      {"left", 1, 0, true, false},
+        {"up", 0, 1, false, true},          {"down", 0, -1, false, true},
+        {"up and down", 0, 0, false, true}, {"left and right", 0, 0, true, false},
+    };
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    std::vector<std::vector<bool>> cells;
+    for (int k = 0; k < 6; ++k) {
+        const int x = 519 + 52 * k, y = 351;
+        std::vector<bool> cell;
+        int left = 0, right = 0, top = 0, bottom = 0;
+        int inRow[7] = {}, inColumn[5] = {};
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 5; ++c) {
+                const bool lit = at(x + c, y + r) == uicolor::kLabel;
+                cell.push_back(lit);
+                left += lit && c < 2;
+                right += lit && c > 2;
+                top += lit && r < 3;
+                bottom += lit && r > 3;
+                inRow[r] += lit;
+                inColumn[c] += lit;
+            }
+        const Arrow& a = arrows[k];
+        EXPECT_EQ(sign(left - right), a.leftMinusRight) << a.way;
+        EXPECT_EQ(sign(top - bottom), a.topMinusBottom) << a.way;
+        EXPECT_EQ(std::count(std::begin(inRow), std::end(inRow), 5) > 0, a.across) << a.way;
+        EXPECT_EQ(std::count(std::begin(inColumn), std::end(inColumn), 7) > 0, a.upDown) << a.way;
+        // One cell: nothing in the label colour in the cells either side.
+        for (int dx : {-6, 6})
+            for (int r = 0; r < 7; ++r)
+                for (int c = 0; c < 5; ++c) EXPECT_NE(at(x + dx + c, y + r), uicolor::kLabel) << a.way;
+        cells.push_back(cell);
+    }
+    for (size_t i = 0; i < cells.size(); ++i)
+        for (size_t j = i + 1; j < cells.size(); ++j)
+            EXPECT_NE(cells[i], cells[j]) << arrows[i].way << " / " << arrows[j].way;
 }
 
 TEST_F(EnemyDialog, HellHoundRowsOnlyForTypeNineteen) {

@@ -1,21 +1,87 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Enemies.h"
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
+#include "render/BackgroundThemes.h"
 #include "tests/EditorSurface.h"
 
 using Surface = EditorSurface;
+
+namespace {
+
+// The string literals of a C++ source with their escapes decoded; comments
+// and character literals are passed over.
+std::vector<std::string> stringLiterals(const std::string& src) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
+    while (i < src.size()) {
+        if (src.compare(i, 2, "//") == 0) {
+            i = src.find('\n', i);
+        } else if (src.compare(i, 2, "/*") == 0) {
+            i = src.find("*/", i + 2);
+            if (i != std::string::npos) i += 2;
+        } else if (src[i] == '"' || src[i] == '\'') {
+            const char quote = src[i++];
+            std::string text;
+            for (; i < src.size() && src[i] != quote; ++i) {
+                if (src[i] != '\\' || i + 1 >= src.size()) {
+                    text += src[i];
+                    continue;
+                }
+                const char e = src[++i];
+                if (e == 'x') {
+                    int v = 0;
+                    while (i + 1 < src.size() && std::isxdigit(static_cast<unsigned char>(src[i + 1])))
+                        v = v * 16 + std::stoi(std::string(1, src[++i]), nullptr, 16);
+                    text += static_cast<char>(v);
+                } else if (isOctal(e)) {
+                    int v = e - '0';
+                    for (int k = 0; k < 2 && i + 1 < src.size() && isOctal(src[i + 1]); ++k) v = v * 8 + (src[++i] - '0');
+                    text += static_cast<char>(v);
+                } else {
+                    text += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
+                }
+            }
+            ++i;
+            if (quote == '"') out.push_back(text);
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
 
 TEST(UiKit, TextFoldsLowerCaseAndDrawsAStarForUnknownBytes) {
     Surface s;
     uiDrawText(s.w.renderer, "abc", 0, 0, uicolor::kText);
     uiDrawText(s.w.renderer, "ABC", 0, 10, uicolor::kText);
     EXPECT_EQ(s.area(0, 0, 18, 7), s.area(0, 10, 18, 7));
-    uiDrawText(s.w.renderer, "%~", 0, 20, uicolor::kText);
+    uiDrawText(s.w.renderer, "^\xE9", 0, 20, uicolor::kText);
     uiDrawText(s.w.renderer, "**", 0, 30, uicolor::kText);
     EXPECT_EQ(s.area(0, 20, 12, 7), s.area(0, 30, 12, 7));
+    uiDrawText(s.w.renderer, "%", 0, 40, uicolor::kText);  // the font's own, not the star
+    EXPECT_NE(s.area(0, 40, 6, 7), s.area(0, 30, 6, 7));
     uiDrawText(s.w.renderer, "", 100, 100, uicolor::kText);
     EXPECT_EQ(s.at(100, 100), packColor(0, 0, 0));
     // Scale 2: the "I" stem (middle column, all seven rows) is 2 px wide.
@@ -23,6 +89,32 @@ TEST(UiKit, TextFoldsLowerCaseAndDrawsAStarForUnknownBytes) {
     EXPECT_EQ(s.at(204, 200), uicolor::kText);
     EXPECT_EQ(s.at(205, 213), uicolor::kText);
     EXPECT_EQ(s.at(206, 206), packColor(0, 0, 0));
+}
+
+TEST(UiKit, TheEditorsSymbolsTakeOneCellAndEveryOtherUnknownByteAStar) {
+    // Each cell of the text in order: K for a glyph of its own, * for the star.
+    const struct {
+        const char* text;
+        const char* cells;
+    } cases[] = {
+        {"\xE2\x86\x92", "K"},            // an arrow
+        {"\xC2\xB1" "5s", "KKK"},          // plus-minus, then "5s"
+        {"a\xE2\x80\x94z", "KKK"},        // the long dash between letters
+        {"|", "K"},
+        {"\xE2\x86", "**"},                // cut short
+        {"\xE2" "A\x92", "*K*"},           // broken by a plain byte
+        {"\xE2\x82\xAC", "***"},          // a symbol the editor has no glyph for
+        {"\xC3\xA9", "**"},
+        {"\t\"", "**"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        std::string cells;
+        for (size_t at = 0; at < text.size(); at += editorTextCell(text, at).bytes)
+            cells += editorTextCell(text, at).known ? 'K' : '*';
+        EXPECT_EQ(cells, c.cells) << c.text;
+        EXPECT_EQ(uiTextWidth(text), 6 * static_cast<int>(cells.size())) << c.text;
+    }
 }
 
 TEST(UiKit, ButtonCentresItsLabel) {
@@ -125,4 +217,39 @@ TEST(UiKit, CheckboxesAndToggleRowShowTheirState) {
     drawToggleRow(s.w.renderer, 0, 0, 100, 200, 300, "Fireballs active", false, false);
     EXPECT_EQ(s.at(100, 200), uicolor::kEdge);
     EXPECT_EQ(s.at(320, 213), uicolor::kLabel);             // "D" of "Disabled"
+}
+
+TEST(UiKit, EveryCharacterOfTheEditorsTextsHasAGlyphOfItsOwn) {
+    // Every text the editor draws is a literal of its sources or of the file
+    // prompt it shows, or comes from the tables below. Control characters
+    // are never drawn (they are line ends of the files it writes).
+    std::vector<std::pair<std::string, std::string>> texts;  // where, text
+    const std::filesystem::path root = DREVIN_SOURCE_DIR;
+    std::vector<std::filesystem::path> sources = {root / "platform/FilePrompt.cpp"};
+    for (const auto& entry : std::filesystem::directory_iterator(root / "editor")) sources.push_back(entry.path());
+    for (const auto& path : sources)
+        for (const std::string& text : stringLiterals(readFile(path)))
+            texts.emplace_back(path.filename().string(), text);
+    // The scan found what it should.
+    auto found = [&](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.second == text; });
+    };
+    ASSERT_TRUE(found("Zoom: %d%%  [-] [+]"));
+    ASSERT_TRUE(found("(none \xE2\x80\x94 click Browse)"));
+    ASSERT_TRUE(found("\xE2\x86\x95"));
+
+    for (const EnemyType& type : kEnemyTypes) texts.emplace_back("enemy types", type.name);
+    for (int category = 0; category < 5; ++category)
+        for (const PaletteEntry& entry : LevelEditor::buildPalette(category))
+            texts.emplace_back("palette", entry.label);
+    for (int theme = 0; theme < kBackgroundThemeCount; ++theme)
+        texts.emplace_back("backgrounds", backgroundThemeName(theme));
+
+    for (const auto& [where, text] : texts)
+        for (size_t at = 0; at < text.size();) {
+            const TextCell cell = editorTextCell(text, at);
+            EXPECT_TRUE(cell.known || static_cast<unsigned char>(text[at]) < 0x20)
+                << where << ": \"" << text << "\" at byte " << at;
+            at += cell.bytes;
+        }
 }
