@@ -164,3 +164,12 @@ TEST_F(Mp3Files, FileTooLargeForItsLimitIsSkipped) {
         EXPECT_TRUE(log.has("Audio: " + file(name) + " is too long to play, skipped")) << name;
     }
 }
+
+TEST_F(Mp3Files, FileOfOneBitRateIsDecodedIntoOneReservationThatFitsIt) {
+    // One second at 192 kbit/s: its length at that rate is the room it needs.
+    make("tone44k_stereo");
+    std::vector<int16_t> pcm;
+    ASSERT_TRUE(loadMp3(file("tone44k_stereo"), pcm));
+    ASSERT_EQ(pcm.size(), 2u * 44100);
+    EXPECT_LE(pcm.capacity(), pcm.size() * 5 / 4);
+}
