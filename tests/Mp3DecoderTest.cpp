@@ -165,6 +165,36 @@ TEST_F(Mp3Files, FileTooLargeForItsLimitIsSkipped) {
     }
 }
 
+// The limit holds for the samples as they are played, at 44,100 Hz: a 22,050
+// Hz file that fits at its own rate but not once doubled is skipped, and so is
+// a 48,000 Hz file that would fit only after resampling.
+TEST_F(Mp3Files, LimitHoldsBeforeAndAfterResampling) {
+    make("tone22k_mono tone48k");
+    const struct {
+        const char* name;
+        size_t limit;
+        bool loads;
+    } cases[] = {
+        {"tone22k_mono", 88199, false},  // 44,100 samples at 22,050 Hz, 88,200 at 44,100
+        {"tone22k_mono", 88200, true},
+        {"tone48k", 90000, false},       // 96,000 samples at 48,000 Hz, 88,198 at 44,100
+        {"tone48k", 96000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " limit " << c.limit);
+        audiotest::LogCapture log;
+        std::vector<int16_t> out = {7};
+        EXPECT_EQ(loadMp3(file(c.name), out, c.limit), c.loads);
+        if (c.loads) {
+            EXPECT_LE(out.size(), c.limit);
+            EXPECT_GT(out.size(), 88000u);
+        } else {
+            EXPECT_EQ(out, std::vector<int16_t>{7});
+            EXPECT_TRUE(log.has("Audio: " + file(c.name) + " is too long to play, skipped"));
+        }
+    }
+}
+
 TEST_F(Mp3Files, FileOfOneBitRateIsDecodedIntoOneReservationThatFitsIt) {
     // One second at 192 kbit/s: its length at that rate is the room it needs.
     make("tone44k_stereo");
