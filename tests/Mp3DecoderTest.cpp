@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "audio/Mp3Decoder.h"
@@ -144,6 +146,21 @@ TEST_F(Mp3Files, FrameCountInTheHeaderIsNotBelieved) {
     EXPECT_LT(pcm.size(), 2u * 30000);
     // Room for at most what 3 KB of MP3 can hold, not what the header says.
     EXPECT_LE(pcm.capacity(), 3200u * 64);
+}
+
+TEST_F(Mp3Files, FirstFrameIsNotBelievedPastTenMinutes) {
+    // A second at 32 kbit/s followed by 2.5 MB that hold no frame: at its
+    // first frame's rate the file would play for 626 s.
+    make("low32k");
+    {
+        std::ofstream tail(file("low32k"), std::ios::binary | std::ios::app);
+        tail << std::string(2500000, '\0');
+    }
+    std::vector<int16_t> pcm;
+    ASSERT_TRUE(loadMp3(file("low32k"), pcm));
+    EXPECT_GE(pcm.size(), 2u * 44100);  // whole frames: the tail hides where the sound ends
+    EXPECT_LE(pcm.size(), 2u * 47000);
+    EXPECT_LE(pcm.capacity(), 2u * 44100 * 600 + 2 * 4096);
 }
 
 TEST_F(Mp3Files, FileCutHalfWayPlaysTheFramesItHolds) {
