@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -24,6 +25,22 @@ constexpr float kPeakLimit = 27851.951f;  // 0.85 of full scale
 #else
 #define DREVIN_VECTORISE
 #endif
+
+// The library reads each frame's header and then its body, two small reads a
+// frame; through a stdio stream most of them are served from its buffer
+// rather than costing a system call each.
+mpg123_ssize_t readFile(void* file, void* buffer, size_t bytes) {
+    auto* f = static_cast<std::FILE*>(file);
+    const size_t got = std::fread(buffer, 1, bytes, f);
+    return got == 0 && std::ferror(f) ? -1 : static_cast<mpg123_ssize_t>(got);
+}
+
+off_t seekFile(void* file, off_t offset, int whence) {
+    auto* f = static_cast<std::FILE*>(file);
+    return fseeko(f, offset, whence) == 0 ? ftello(f) : -1;
+}
+
+void closeFile(void* file) { std::fclose(static_cast<std::FILE*>(file)); }
 
 bool libraryReady() {
     static std::once_flag once;
@@ -77,6 +94,24 @@ DREVIN_VECTORISE void limitPeak(std::vector<int16_t>& pcm, int peak) {
 // free-format streams. Only the first reservation is sized from it.
 constexpr size_t kMaxSamplesPerFileByte = 2 * 32;
 
+// The first reservation, in stereo samples: what the file's bytes play for at
+// its first frame's bit rate, and a chunk more. A file of one bit rate decodes
+// to a little less (its tags hold no sound), so its buffer is reserved once and
+// never moves; a file whose bit rate varies may need more, and its buffer
+// grows. With no bit rate (free format) it is one minute. Never more than ten
+// minutes, nor than the file's bytes could hold, nor than `maxSamples`, so a
+// first frame that misstates the rest of its file reserves little.
+constexpr double kMaxFirstReservationSeconds = 600.0;
+
+size_t firstReservation(size_t fileBytes, int kbps, long rate, size_t maxSamples) {
+    const size_t bound =
+        fileBytes > maxSamples / kMaxSamplesPerFileByte ? maxSamples : fileBytes * kMaxSamplesPerFileByte;
+    const double seconds = kbps > 0 ? static_cast<double>(fileBytes) * 8.0 / (1000.0 * kbps) : 60.0;
+    const double guess =
+        std::min(seconds, kMaxFirstReservationSeconds) * 2.0 * static_cast<double>(rate) + 2.0 * kChunkFrames;
+    return guess >= static_cast<double>(bound) ? bound : static_cast<size_t>(guess);
+}
+
 // Makes room for `more` samples past the end: at least doubling, so appends
 // stay cheap, but never past `maxSamples`.
 void makeRoom(std::vector<int16_t>& work, size_t more, size_t maxSamples) {
@@ -86,16 +121,13 @@ void makeRoom(std::vector<int16_t>& work, size_t more, size_t maxSamples) {
 }
 
 // Decodes every frame into interleaved stereo at the file's rate and returns
-// its peak through `peak`. The buffer grows with what is decoded: a frame
-// count in the file's header is not believed, as a file of a few KB can claim
-// gigabytes. Throws bad_alloc or length_error when the result would not fit.
+// its peak through `peak`. The buffer is sized from the file's length and
+// grows with what is decoded: a frame count in the file's header is not
+// believed, as a file of a few KB can claim gigabytes. Throws bad_alloc or
+// length_error when the result would not fit.
 bool decodeStereo(Mp3Decoder& decoder, size_t fileBytes, std::vector<int16_t>& work, size_t maxSamples, int& peak) {
     const int channels = decoder.channels();
-    // One minute of stereo at the file's rate, or all that its bytes could hold when that is less.
-    const size_t oneMinute = static_cast<size_t>(decoder.rate()) * 120;
-    const size_t fileBound = fileBytes > maxSamples / kMaxSamplesPerFileByte ? maxSamples
-                                                                             : fileBytes * kMaxSamplesPerFileByte;
-    work.reserve(std::min({oneMinute, fileBound, maxSamples}));
+    work.reserve(firstReservation(fileBytes, decoder.bitRate(), decoder.rate(), maxSamples));
     // The chunk stays in cache: the peak is taken there, and each sample is
     // written to the big buffer once (no zero-filling first).
     std::vector<int16_t> chunk(kChunkFrames * static_cast<size_t>(channels));
@@ -137,7 +169,14 @@ bool Mp3Decoder::open(const std::string& path) {
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_open(handle, path.c_str()) != MPG123_OK ||
+    std::FILE* file = nullptr;
+    if (mpg123_replace_reader_handle(handle, readFile, seekFile, closeFile) == MPG123_OK)
+        file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        close();
+        return false;
+    }
+    if (mpg123_open_handle(handle, file) != MPG123_OK ||
         mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels <= 0 ||
         encoding != MPG123_ENC_SIGNED_16) {
         close();
@@ -147,6 +186,8 @@ bool Mp3Decoder::open(const std::string& path) {
     channelCount = channels;
     const off_t length = mpg123_length(handle);
     frameCountHint = length > 0 ? static_cast<size_t>(length) : 0;
+    mpg123_frameinfo info{};
+    if (mpg123_info(handle, &info) == MPG123_OK && info.bitrate > 0) firstFrameKbps = info.bitrate;
     return true;
 }
 
@@ -187,6 +228,7 @@ void Mp3Decoder::close() {
     channelCount = 0;
     sampleRate = 0;
     frameCountHint = 0;
+    firstFrameKbps = 0;
 }
 
 bool loadMp3(const std::string& path, std::vector<int16_t>& out, size_t maxSamples) {

@@ -29,12 +29,15 @@ public:
     // Frames in the whole file when its header says so, else 0. A claim
     // only: nothing is sized from it.
     size_t lengthHint() const { return frameCountHint; }
+    // The first audio frame's bit rate in kbit/s; 0 for a free-format stream.
+    int bitRate() const { return firstFrameKbps; }
 
 private:
     mpg123_handle_struct* handle = nullptr;
     int channelCount = 0;
     long sampleRate = 0;
     size_t frameCountHint = 0;
+    int firstFrameKbps = 0;
 };
 
 // The most samples one decoded buffer may hold: stream positions are 32-bit.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "render/BackgroundThemes.h"
@@ -250,6 +252,22 @@ TEST_F(Backgrounds, StarFieldIsTheSameFortyPointsAtAnyCamera) {
     EXPECT_LE(target.changedAll(), 48);
     layer(4, 0.5f, 0.1f, 1234.0f, 567.0f, 0);
     EXPECT_EQ(target.pixels, still);
+}
+
+// Points 0, 5, ..., 35 each get a second pixel to their right in colour3
+// (red here); no other point does. Over four quarters of the cycle every point
+// is bright at some time, so the union shows every companion.
+TEST_F(Backgrounds, StarFieldDoublesEveryFifthPoint) {
+    const std::set<std::pair<int, int>> expected = {{224, 0},  {289, 111}, {34, 42},  {99, 153},
+                                                     {164, 84}, {229, 15},  {294, 126}, {39, 57}};
+    std::set<std::pair<int, int>> companions;
+    for (uint64_t ms : {0, 2000, 4000, 6000}) {
+        layer(4, 0.0f, 0.0f, 0.0f, 0.0f, ms);
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (red(target.at(x, y)) > 0 && green(target.at(x, y)) == 0) companions.insert({x, y});
+    }
+    EXPECT_EQ(companions, expected);
 }
 
 TEST_F(Backgrounds, KindsPastTheLastDrawNothing) {

@@ -40,14 +40,4 @@ struct DialogTest : ::testing::Test, EditorSurface {
         ed.handleEvent(editortest::press(x, y, button));
         ed.handleEvent(editortest::release(x, y, button));
     }
-
-    // Whether `text` drawn at (x, y) in `colour` over `background` looks
-    // exactly like what is on the surface there now.
-    bool showsText(const std::string& text, int x, int y, uint32_t colour, uint32_t background) {
-        const int width = uiTextWidth(text);
-        const auto drawn = area(x, y, width, 7);
-        uiFillRect(w.renderer, x, y, width, 7, background);
-        uiDrawText(w.renderer, text, x, y, colour);
-        return drawn == area(x, y, width, 7);
-    }
 };

@@ -81,6 +81,25 @@ TEST(EditorCommits, StageSettingsLoadAndStoreEveryValueTheDialogShows) {
     EXPECT_EQ(s.boss, (BossConfig{true, 12, 7.0f, 9, 20}));
 }
 
+// The demon's two switches are set to opposite values, each the other way
+// round from the stage's, so a commit that stored one from the other's
+// control, or stored neither, shows.
+TEST(EditorCommits, DemonSwitchesAreStoredEachFromItsOwnControl) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        EditorBench b;
+        LevelEditor& ed = b.editor;
+        ed.stage.demonEnabled = !enabled;
+        ed.stage.demonScans = enabled;
+        ed.openStageSettings();
+        ed.demonEnabledValue = enabled ? 1 : 0;
+        ed.demonScansValue = enabled ? 0 : 1;
+        ASSERT_TRUE(ed.commitStageProps());
+        EXPECT_EQ(ed.stage.demonEnabled, enabled);
+        EXPECT_EQ(ed.stage.demonScans, !enabled);
+    }
+}
+
 TEST(EditorCommits, BackgroundIsClampedToTheThemeList) {
     struct Case {
         int typed, stored;

@@ -269,6 +269,31 @@ TEST(EditorInput, CategoryTabsAndPaletteRowsAndTheMoveButton) {
     EXPECT_EQ(ed.dialog, DIALOG_STAGE_SETTINGS);
 }
 
+// The first and last pixel of every tab: the top bar's five of 88 px (the
+// last runs on to the toolbar at 356); the palette's first row, three tabs of
+// 73 px with the last taking the rest, and its second row, split at 110. Each
+// click starts from a category it has to change.
+TEST(EditorInput, CategoryTabsChangeAtEveryBoundary) {
+    WindowedEditor w;
+    LevelEditor& ed = w.editor;
+    struct Point {
+        int x, y, category;
+    };
+    // clang-format off
+    const Point points[] = {
+        {0, 0, 0},   {87, 49, 0},  {88, 0, 1},   {175, 20, 1}, {176, 20, 2},
+        {263, 20, 2}, {264, 20, 3}, {351, 49, 3}, {352, 20, 4}, {355, 20, 4},
+        {0, 50, 0},  {72, 69, 0},  {73, 50, 1},  {145, 60, 1}, {146, 60, 2}, {219, 69, 2},
+        {0, 70, 3},  {109, 89, 3}, {110, 70, 4}, {219, 89, 4},
+    };
+    // clang-format on
+    for (const Point& p : points) {
+        ed.category = (p.category + 2) % 5;
+        click(ed, p.x, p.y);
+        EXPECT_EQ(ed.category, p.category) << p.x << "," << p.y;
+    }
+}
+
 TEST(EditorInput, PlayLooksForTheMusicAndShowsLoadingBeforeItDecodes) {
     WindowedEditor w;
     LevelEditor& ed = w.editor;

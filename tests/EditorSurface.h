@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/UiKit.h"
@@ -35,5 +36,15 @@ struct EditorSurface {
         SDL_RenderReadPixels(w.renderer, &r, SDL_PIXELFORMAT_ABGR8888, px.data(), width * 4);
         for (uint32_t& p : px) p |= 0xFF000000u;
         return px;
+    }
+
+    // Whether `text` drawn at (x, y) in `colour` over `background` looks
+    // exactly like what is on the surface there now (which it overwrites).
+    bool showsText(const std::string& text, int x, int y, uint32_t colour, uint32_t background) {
+        const int width = uiTextWidth(text);
+        const auto drawn = area(x, y, width, 7);
+        uiFillRect(w.renderer, x, y, width, 7, background);
+        uiDrawText(w.renderer, text, x, y, colour);
+        return drawn == area(x, y, width, 7);
     }
 };

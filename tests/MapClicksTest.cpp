@@ -78,6 +78,10 @@ TEST(MapClicks, LeftPressPlacesTheSelectedEntryOfEachCategory) {
              ASSERT_EQ(ed.stage.enemies.size(), 1u);
              EXPECT_EQ(ed.stage.enemies[0].type, 45);
          }},
+        {4, 79, [](const LevelEditor& ed) {  // the list's last row
+             ASSERT_EQ(ed.stage.enemies.size(), 1u);
+             EXPECT_EQ(ed.stage.enemies[0].type, 79);
+         }},
     };
     for (const Case& c : cases) {
         EditorBench b;
@@ -95,12 +99,13 @@ TEST(MapClicks, MovingPlatformTakesItsEndFromTheNextClick) {
     click(ed, kX, kY);
     ASSERT_TRUE(ed.endpointPending);
     EXPECT_EQ(ed.dialog, DIALOG_NONE);
-    click(ed, 222 + 6 * 20 + 2, kY);  // cell (20, 20)
+    click(ed, 222 + 6 * 20 + 2, 50 + 6 * 35 + 2);  // cell (20, 35): its top-left corner
     EXPECT_FALSE(ed.endpointPending);
     EXPECT_EQ(ed.dialog, DIALOG_MOVING_PLATFORM);
     EXPECT_EQ(ed.pointAX, 100.0f);
+    EXPECT_EQ(ed.pointAY, 200.0f);
     EXPECT_EQ(ed.pointBX, 200.0f);
-    EXPECT_EQ(ed.pointBY, 200.0f);
+    EXPECT_EQ(ed.pointBY, 350.0f);
     EXPECT_EQ(ed.statusText, "Set platform endpoint \xE2\x80\x94 edit in dialog");
     EXPECT_FALSE(ed.leftHeld);
 }

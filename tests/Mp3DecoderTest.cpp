@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "audio/Mp3Decoder.h"
@@ -146,6 +148,21 @@ TEST_F(Mp3Files, FrameCountInTheHeaderIsNotBelieved) {
     EXPECT_LE(pcm.capacity(), 3200u * 64);
 }
 
+TEST_F(Mp3Files, FirstFrameIsNotBelievedPastTenMinutes) {
+    // A second at 32 kbit/s followed by 2.5 MB that hold no frame: at its
+    // first frame's rate the file would play for 626 s.
+    make("low32k");
+    {
+        std::ofstream tail(file("low32k"), std::ios::binary | std::ios::app);
+        tail << std::string(2500000, '\0');
+    }
+    std::vector<int16_t> pcm;
+    ASSERT_TRUE(loadMp3(file("low32k"), pcm));
+    EXPECT_GE(pcm.size(), 2u * 44100);  // whole frames: the tail hides where the sound ends
+    EXPECT_LE(pcm.size(), 2u * 47000);
+    EXPECT_LE(pcm.capacity(), 2u * 44100 * 600 + 2 * 4096);
+}
+
 TEST_F(Mp3Files, FileCutHalfWayPlaysTheFramesItHolds) {
     make("truncated_half");
     std::vector<int16_t> pcm;
@@ -163,4 +180,43 @@ TEST_F(Mp3Files, FileTooLargeForItsLimitIsSkipped) {
         EXPECT_EQ(out, std::vector<int16_t>{7}) << name;
         EXPECT_TRUE(log.has("Audio: " + file(name) + " is too long to play, skipped")) << name;
     }
+}
+
+// The limit holds for the samples as they are played, at 44,100 Hz: a 22,050
+// Hz file that fits at its own rate but not once doubled is skipped, and so is
+// a 48,000 Hz file that would fit only after resampling.
+TEST_F(Mp3Files, LimitHoldsBeforeAndAfterResampling) {
+    make("tone22k_mono tone48k");
+    const struct {
+        const char* name;
+        size_t limit;
+        bool loads;
+    } cases[] = {
+        {"tone22k_mono", 88199, false},  // 44,100 samples at 22,050 Hz, 88,200 at 44,100
+        {"tone22k_mono", 88200, true},
+        {"tone48k", 90000, false},       // 96,000 samples at 48,000 Hz, 88,198 at 44,100
+        {"tone48k", 96000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " limit " << c.limit);
+        audiotest::LogCapture log;
+        std::vector<int16_t> out = {7};
+        EXPECT_EQ(loadMp3(file(c.name), out, c.limit), c.loads);
+        if (c.loads) {
+            EXPECT_LE(out.size(), c.limit);
+            EXPECT_GT(out.size(), 88000u);
+        } else {
+            EXPECT_EQ(out, std::vector<int16_t>{7});
+            EXPECT_TRUE(log.has("Audio: " + file(c.name) + " is too long to play, skipped"));
+        }
+    }
+}
+
+TEST_F(Mp3Files, FileOfOneBitRateIsDecodedIntoOneReservationThatFitsIt) {
+    // One second at 192 kbit/s: its length at that rate is the room it needs.
+    make("tone44k_stereo");
+    std::vector<int16_t> pcm;
+    ASSERT_TRUE(loadMp3(file("tone44k_stereo"), pcm));
+    ASSERT_EQ(pcm.size(), 2u * 44100);
+    EXPECT_LE(pcm.capacity(), pcm.size() * 5 / 4);
 }

@@ -204,6 +204,23 @@ TEST(RightPanel, EmptyNameZoomAndControls) {
     EXPECT_TRUE(p.showsText("M", 1046, 670, packColor(255, 204, 136)));
 }
 
+TEST(RightPanel, LegendSwatchesShowTheirTileColours) {
+    const struct {
+        const char* letter;
+        uint32_t colour;
+    } legend[] = {{"S", packColor(96, 58, 34)},   {"P", packColor(187, 128, 34)}, {"C", packColor(37, 114, 58)},
+                  {"B", packColor(102, 68, 170)}, {"L", packColor(255, 68, 0)},   {"X", packColor(221, 68, 255)}};
+    Panels p;
+    p.ed.drawRightPanel();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(legend[i].letter);
+        const int x = 1048 + 20 * i;
+        EXPECT_EQ(p.s.at(x + 2, 201), legend[i].colour);  // inside the swatch's outline
+        EXPECT_EQ(p.s.at(x, 199), packColor(102, 60, 30));
+        EXPECT_TRUE(p.showsText(legend[i].letter, x + 7, 199, uicolor::kLabel));
+    }
+}
+
 TEST(Palette, ThumbHeightAndTravel) {
     Panels p;
     p.ed.category = 4;  // 80 enemies: 3200 px of rows, 102 px of thumb

@@ -186,6 +186,27 @@ TEST(ViewFrame, StatusLineShowsTheHoveredCell) {
     EXPECT_EQ(s.at(9, 706), packColor(24, 10, 4));
 }
 
+// Column and row differ, and so do the two stack depths, so a swap of either
+// pair shows; the pixel position is the cell's centre.
+TEST(ViewFrame, StatusLineShowsTheCellCentreAndBothStackDepths) {
+    Surface s;
+    LevelEditor editor(s.w.renderer, nullptr);
+    for (uint8_t code = 1; code <= 4; ++code) {
+        editor.pushUndo();
+        editor.stage.tiles[0][code] = code;
+    }
+    editor.undo();
+    ASSERT_EQ(editor.undoStack.size(), 3u);
+    ASSERT_EQ(editor.redoStack.size(), 1u);
+    editor.hoverCol = 10;
+    editor.hoverRow = 20;
+    editor.drawStatusBar();
+    const uint32_t bar = packColor(24, 10, 4);
+    // 30 characters centred on 640.
+    EXPECT_TRUE(s.showsText("  COL 10  ROW 20  (px 105,205)", 550, 706, packColor(170, 128, 80), bar));
+    EXPECT_TRUE(s.showsText("U:3 R:1", 1200, 706, packColor(102, 68, 34), bar));
+}
+
 TEST(ViewFrame, TopBarShowsNoFileWithoutMusicAndCutsLongNames) {
     Surface s;
     LevelEditor editor(s.w.renderer, nullptr);

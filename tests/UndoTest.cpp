@@ -184,8 +184,13 @@ TEST(Undo, UndoBringsBackDeletedObjectsAndANewActionEndsRedo) {
     ed.undo();
     ed.undo();
     EXPECT_EQ(ed.stage, full);
+    ed.dirty = false;
+    ed.minimapDirty = false;
     ed.redo();
     EXPECT_TRUE(ed.stage.enemies.empty());
+    EXPECT_TRUE(ed.dirty);
+    EXPECT_TRUE(ed.minimapDirty);
+    EXPECT_EQ(ed.statusText, "Redo");
     EXPECT_EQ(ed.redoStack.size(), 2u);
 
     b.select(1, 0);

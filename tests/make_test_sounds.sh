@@ -13,6 +13,7 @@
 #   random          16 KiB of noise bytes, not an MP3
 #   large_header    0.5 s, 44.1 kHz mono (3 KiB) whose VBR header claims 900,000
 #                   frames: about 4 GB of samples
+#   low32k          1 s, 44.1 kHz mono at 32 kbit/s, the lowest rate MPEG-1 has
 #   long3min        3 minutes, 44.1 kHz stereo, two sweeping tones (benchmarks)
 set -euo pipefail
 out="$1"; shift
@@ -36,6 +37,7 @@ make_one() {
         loud)           tone loud 44100 2 1 "sine 440 sine 440 gain -n" -b 192 ;;
         quiet)          tone quiet 44100 2 1 "sine 440 sine 440 vol 0.25" -b 192 ;;
         short)          tone short 44100 2 0.2 "sine 880 sine 880 vol 0.5" -b 192 ;;
+        low32k)         tone low32k 44100 1 1 "sine 440 vol 0.5" -m m -b 32 --cbr --resample 44.1 ;;
         long3min)       tone long3min 44100 2 180 "sine 220-880 sine 330-1320 vol 0.5" -b 192 ;;
         truncated)
             [ -f "$out/tone44k_stereo.mp3" ] || make_one tone44k_stereo
