@@ -63,8 +63,8 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-int LevelEditor::maxScrollX() const { return std::max(0, zoom * kStageCols - MAP_W_PX); }
-int LevelEditor::maxScrollY() const { return std::max(0, zoom * kStageRows - MAP_H_PX); }
+int LevelEditor::maxScrollX() const { return scrollLimit(zoom * kStageCols, HSCROLL_TRACK); }
+int LevelEditor::maxScrollY() const { return scrollLimit(zoom * kStageRows, VSCROLL_TRACK); }
 
 void LevelEditor::updateHover() {
     int col = -1, row = -1;
@@ -117,6 +117,9 @@ void LevelEditor::doToolbarAction(int id) {
             const int* next = id == ACTION_ZOOM_OUT ? (at == begin ? end : at - 1) : at + 1;
             if (next == end) break;
             zoom = *next;
+            // The view keeps its place, within the map's new size.
+            scrollX = std::min(scrollX, maxScrollX());
+            scrollY = std::min(scrollY, maxScrollY());
             minimapDirty = true;
             setStatus("Zoom: " + std::to_string(zoom) + "px/tile", true);
             break;
@@ -225,7 +228,7 @@ bool LevelEditor::onScrollbarPress(int x, int y) {
             dragStartMouse = x;
             dragStartScroll = scrollX;
         } else {
-            scrollX = std::clamp(scrollX + (x < thumbX ? -kHPage : kHPage), 0, b.max);
+            scrollX = std::clamp(scrollX + (x < thumbX ? -kHPage : kHPage), 0, maxScrollX());
         }
         return true;
     }
@@ -237,7 +240,7 @@ bool LevelEditor::onScrollbarPress(int x, int y) {
             dragStartMouse = y;
             dragStartScroll = scrollY;
         } else {
-            scrollY = std::clamp(scrollY + (y < thumbY ? -kVPage : kVPage), 0, b.max);
+            scrollY = std::clamp(scrollY + (y < thumbY ? -kVPage : kVPage), 0, maxScrollY());
         }
         return true;
     }
@@ -251,7 +254,7 @@ void LevelEditor::onThumbDrag(int x, int y) {
         const Scrollbar b = scrollbar(content, track, 0);
         const float s = static_cast<float>(b.max) / static_cast<float>(std::max(1, track - b.thumb));
         return std::clamp(dragStartScroll + static_cast<int>(s * static_cast<float>(mouse - dragStartMouse)), 0,
-                          b.max);
+                          scrollLimit(content, track));
     };
     if (hThumbDrag) scrollX = follow(zoom * kStageCols, HSCROLL_TRACK, x);
     if (vThumbDrag) scrollY = follow(zoom * kStageRows, VSCROLL_TRACK, y);
