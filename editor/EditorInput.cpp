@@ -245,7 +245,7 @@ bool LevelEditor::onScrollbarPress(int x, int y) {
         return true;
     }
     // The square where the bars meet hides the map as they do.
-    return x >= kVBarLeft && x <= kVBarRight && y >= kHBarTop && y <= kHBarBottom;
+    return isOnScrollbars(x, y);
 }
 
 void LevelEditor::onThumbDrag(int x, int y) {
@@ -349,7 +349,7 @@ void LevelEditor::handleEvent(const SDL_Event& e) {
                 onOverviewClick(x, y);
             else if (x < PALETTE_W && y < STATUS_Y)
                 onPaletteClick(x, y);
-            else if (isInMapArea(x, y))
+            else if (isInMapView(x, y))  // not under the bars, whatever the button
                 onMapPress(x, y, e.button.button);
             break;
         case SDL_MOUSEBUTTONUP:

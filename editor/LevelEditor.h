@@ -126,6 +126,10 @@ public:
     bool screenToCell(int x, int y, int& col, int& row) const;
     static bool inBounds(int col, int row);
     bool isInMapArea(int x, int y) const;
+    // The part of the map area the scrollbars leave in view, and the bars
+    // with the corner where they meet: no press there reaches the map.
+    bool isInMapView(int x, int y) const;
+    bool isOnScrollbars(int x, int y) const;
     void paintTile(int col, int row, uint8_t code);
     void placeAt(int col, int row);
     std::string nextScrollId() const;

@@ -35,6 +35,12 @@ bool LevelEditor::isInMapArea(int x, int y) const {
     return x >= MAP_X && x <= MAP_X + MAP_W_PX - 1 && y >= MAP_Y && y < STATUS_Y;
 }
 
+bool LevelEditor::isInMapView(int x, int y) const {
+    return x >= MAP_X && x < MAP_X + HSCROLL_TRACK && y >= MAP_Y && y < MAP_Y + VSCROLL_TRACK;
+}
+
+bool LevelEditor::isOnScrollbars(int x, int y) const { return isInMapArea(x, y) && !isInMapView(x, y); }
+
 bool LevelEditor::screenToCell(int x, int y, int& col, int& row) const {
     col = (x - MAP_X + scrollX) / zoom;
     row = (y - MAP_Y + scrollY) / zoom;

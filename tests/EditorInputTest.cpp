@@ -90,6 +90,40 @@ TEST(EditorInput, VerticalThumbAndTrackAndTheCornerBetweenTheBars) {
     EXPECT_FALSE(ed.dirty);
 }
 
+TEST(EditorInput, ARightPressOnTheScrollbarsTouchesNothingBeneath) {
+    WindowedEditor w;
+    LevelEditor& ed = w.editor;
+    // Zoom 6, scroll (0, 0): every cell solid, a decoration hidden under the
+    // corner where the bars meet.
+    ed.stage.decorations = {{"torch", 1345.0f, 1070.0f, true}};  // (1029, 692)
+    struct Case {
+        int x, y;
+        const char* where;
+    } cases[] = {
+        {500, 690, "horizontal track"}, {300, 690, "horizontal thumb"},
+        {1030, 300, "vertical track"},  {1030, 693, "corner"},
+    };
+    const int allCells = kStageCols * kStageRows;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        for (auto& row : ed.stage.tiles) row.fill(1);
+        ed.undoStack.clear();
+        ed.dirty = false;
+        ed.menuOpen = false;
+        ed.scrollX = ed.scrollY = 0;
+        ed.handleEvent(press(c.x, c.y, SDL_BUTTON_RIGHT));
+        EXPECT_EQ(ed.scrollX + ed.scrollY, 0);  // only the left button pages or drags
+        EXPECT_FALSE(ed.menuOpen);
+        // Held on into the map, the button still erases nothing.
+        ed.handleEvent(motion(500, 300));
+        ed.handleEvent(motion(520, 320));
+        ed.handleEvent(release(520, 320, SDL_BUTTON_RIGHT));
+        EXPECT_EQ(filledCellCount(ed.stage.tiles), allCells);
+        EXPECT_TRUE(ed.undoStack.empty());
+        EXPECT_FALSE(ed.dirty);
+    }
+}
+
 TEST(EditorInput, WheelScrollsTheMapDownOrSidewaysAndThePaletteList) {
     WindowedEditor w;
     LevelEditor& ed = w.editor;
