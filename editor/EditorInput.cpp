@@ -211,6 +211,16 @@ void LevelEditor::onPaletteClick(int x, int y) {
 }
 
 void LevelEditor::onOverviewClick(int x, int y) {
+    const ZoomLine line = zoomLine(zoom);
+    const SDL_Point at{x, y};
+    if (SDL_PointInRect(&at, &line.minus)) {
+        doToolbarAction(ACTION_ZOOM_OUT);
+        return;
+    }
+    if (SDL_PointInRect(&at, &line.plus)) {
+        doToolbarAction(ACTION_ZOOM_IN);
+        return;
+    }
     if (x < MINIMAP_X || x >= MINIMAP_X + MINIMAP_W || y < MINIMAP_Y || y >= MINIMAP_Y + MINIMAP_H) return;
     // The clicked point becomes the view's centre.
     const float fx = static_cast<float>(x - MINIMAP_X) / MINIMAP_W * kStageCols * zoom - MAP_W_PX / 2;
@@ -405,6 +415,12 @@ void LevelEditor::onKey(const SDL_Keysym& key) {
             }
             break;
         case SDLK_m: setMoveMode(!moveMode); break;
+        // The keys the panel's controls list names, "=" being "+" unshifted.
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: doToolbarAction(ACTION_ZOOM_OUT); break;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: doToolbarAction(ACTION_ZOOM_IN); break;
         case SDLK_LEFT: scrollX = std::clamp(scrollX - kArrowStepTiles * zoom, 0, maxScrollX()); break;
         case SDLK_RIGHT: scrollX = std::clamp(scrollX + kArrowStepTiles * zoom, 0, maxScrollX()); break;
         case SDLK_UP: scrollY = std::clamp(scrollY - kArrowStepTiles * zoom, 0, maxScrollY()); break;

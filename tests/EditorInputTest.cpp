@@ -326,6 +326,41 @@ TEST(EditorInput, ZoomStopsAtTheEndsOfItsListAndKeepsTheScroll) {
     }
 }
 
+TEST(EditorInput, ZoomKeysAndTheZoomLinesMarksActAsTheZoomButtons) {
+    WindowedEditor w;
+    LevelEditor& ed = w.editor;
+    struct Key {
+        SDL_Keycode sym;
+        Uint16 mod;
+        int after;
+    } keys[] = {
+        {SDLK_MINUS, KMOD_NONE, 4}, {SDLK_KP_MINUS, KMOD_NONE, 4}, {SDLK_PLUS, KMOD_NONE, 8},
+        {SDLK_EQUALS, KMOD_NONE, 8}, {SDLK_EQUALS, KMOD_LSHIFT, 8}, {SDLK_KP_PLUS, KMOD_NONE, 8},
+    };
+    for (const Key& k : keys) {
+        ed.zoom = 6;
+        ed.handleEvent(key(k.sym, k.mod));
+        EXPECT_EQ(ed.zoom, k.after) << SDL_GetKeyName(k.sym);
+        EXPECT_EQ(logTexts().back(), k.after < 6 ? "[UX]   Action: ZOOM-" : "[UX]   Action: ZOOM+");
+    }
+
+    // "Zoom: 100%  [-] [+]" at (1048, 58), 6 px a character: the marks move
+    // with the number of digits ("Zoom: 67%  [-] [+]").
+    struct Click {
+        int zoom, x, y, after;
+    } clicks[] = {
+        {6, 1128, 61, 4},  {6, 1152, 61, 8}, {12, 1121, 59, 10}, {4, 1122, 61, 3}, {4, 1146, 61, 6},
+        {3, 1140, 64, 4},  {3, 1122, 61, 3},                      // the smallest zoom has no step below
+        {6, 1140, 61, 6},  {4, 1134, 61, 4},                      // the blank between the marks
+        {6, 1128, 68, 6},  {6, 1128, 54, 6}, {6, 1060, 61, 6},     // below, above, the label
+    };
+    for (const Click& c : clicks) {
+        ed.zoom = c.zoom;
+        click(ed, c.x, c.y);
+        EXPECT_EQ(ed.zoom, c.after) << "zoom " << c.zoom << " at " << c.x << "," << c.y;
+    }
+}
+
 TEST(EditorInput, CategoryTabsAndPaletteRowsAndTheMoveButton) {
     WindowedEditor w;
     LevelEditor& ed = w.editor;
