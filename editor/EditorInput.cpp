@@ -295,6 +295,7 @@ private:
 }  // namespace
 
 void LevelEditor::handleEvent(const SDL_Event& e) {
+    const int fromX = mouseX, fromY = mouseY;  // a held stroke paints on from here
     int x = mouseX, y = mouseY;
     switch (e.type) {
         case SDL_MOUSEMOTION:
@@ -368,7 +369,7 @@ void LevelEditor::handleEvent(const SDL_Event& e) {
             finishDrags();
             break;
         case SDL_MOUSEMOTION:
-            if ((leftHeld || rightHeld) && isInMapArea(x, y)) onMapMotion(x, y);
+            if (leftHeld || rightHeld) onMapMotion(fromX, fromY, x, y);
             break;
         default: break;
     }

@@ -105,7 +105,9 @@ public:
     // is held, move mode, the context menu and the object dialogs' openers.
     void onMapPress(int x, int y, int button);
     void finishDrags();  // a button's release: the drags end and report
-    void onMapMotion(int x, int y);
+    // A move to (x, y) with a button held; (fromX, fromY) is where the mouse
+    // was before it, so a stroke fills the cells in between.
+    void onMapMotion(int fromX, int fromY, int x, int y);
     SDL_Point contextMenuOrigin() const;  // where the menu is drawn and hit
     void openContextMenu(int kind, int target);
     void openScrollEditor(int index);
@@ -153,6 +155,9 @@ public:
     void snapshotOnce();
     void strokeTile(int col, int row, uint8_t code);
     void eraseAt(int col, int row);
+    // A held button's stroke along the mouse's straight path from (x0, y0) to
+    // (x1, y1): paints `code`, or erases, every cell the path crosses in view.
+    void strokeLine(int x0, int y0, int x1, int y1, uint8_t code, bool erase);
 
     // Palette.cpp: the entries of each category, built afresh on every use.
     static std::vector<PaletteEntry> buildPalette(int category);

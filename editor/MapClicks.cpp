@@ -231,7 +231,11 @@ void LevelEditor::onMapPress(int x, int y, int button) {
     // The middle button places nothing and takes no undo step.
 }
 
-void LevelEditor::onMapMotion(int x, int y) {
+void LevelEditor::onMapMotion(int fromX, int fromY, int x, int y) {
+    // A drag waits while the mouse is off the map; a stroke goes on painting
+    // the part of the path that crosses the view.
+    const bool dragging = endpointDrag || scrollDrag || shardDrag || decoDrag;
+    if (dragging && !isInMapArea(x, y)) return;
     if (endpointDrag) {
         if (!validIndex(stage.movingPlatforms, endpointDragIndex)) {
             finishDrags();
@@ -282,14 +286,12 @@ void LevelEditor::onMapMotion(int x, int y) {
     }
     if (moveMode) return;  // move mode only drags; it never paints
 
-    int col = 0, row = 0;
-    if (!screenToCell(x, y, col, row)) return;
     if (leftHeld) {
         const std::vector<PaletteEntry> entries = buildPalette(category);
         if (paletteIndex >= 0 && paletteIndex < static_cast<int>(entries.size()) && entries[paletteIndex].isTile)
-            strokeTile(col, row, entries[paletteIndex].tileCode);
+            strokeLine(fromX, fromY, x, y, entries[paletteIndex].tileCode, false);
     } else if (rightHeld) {
-        eraseAt(col, row);
+        strokeLine(fromX, fromY, x, y, 0, true);
     }
 }
 

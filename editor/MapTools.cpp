@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "core/Enemies.h"
@@ -87,6 +89,29 @@ void LevelEditor::eraseAt(int col, int row) {
     const bool press = strokeAtPress;
     strokeTile(col, row, 0);
     if (press) logUX("ERASE tile" + cellText(col, row));
+}
+
+// Pixel by pixel along the path, so that no cell it crosses is skipped
+// however far the mouse went between two events. Only the cells the view
+// shows are touched: none hidden under the scrollbars or beyond the map.
+void LevelEditor::strokeLine(int x0, int y0, int x1, int y1, uint8_t code, bool erase) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    int lastCol = -1, lastRow = -1;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
+        const int x = x0 + static_cast<int>(std::lround(dx * t));
+        const int y = y0 + static_cast<int>(std::lround(dy * t));
+        int col = 0, row = 0;
+        if (!isInMapView(x, y) || !screenToCell(x, y, col, row)) continue;
+        if (col == lastCol && row == lastRow) continue;
+        lastCol = col;
+        lastRow = row;
+        if (erase)
+            eraseAt(col, row);
+        else
+            strokeTile(col, row, code);
+    }
 }
 
 void LevelEditor::placeAt(int col, int row) {
