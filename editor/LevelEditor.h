@@ -90,8 +90,8 @@ public:
     void newStage();
     void updateHover();
     // Called whenever the stage's lists were replaced or changed under the
-    // mouse (undo, redo, open, new, a dialog's delete): ends the drags and
-    // forgets the hover results, which index those lists.
+    // mouse (undo, redo, open, new, a delete): ends the drags and the held
+    // buttons' strokes and forgets the hover results, which index those lists.
     void onStageListsChanged();
     int maxScrollX() const;
     int maxScrollY() const;

@@ -394,8 +394,9 @@ void LevelEditor::onStageListsChanged() {
     // change to them. Drags end quietly; the next frame finds the hover anew.
     dropDrags(*this);
     hoveredShard = hoveredScroll = hoveredPlatform = -1;
-    if (menuOpen) {
-        menuOpen = false;
-        leftHeld = rightHeld = false;
-    }
+    menuOpen = false;
+    // A held button's stroke ends with them (an undo or a redo under it, say):
+    // what it would paint next belongs to no step, so painting on takes a
+    // press of its own, and with it an undo step of its own.
+    leftHeld = rightHeld = false;
 }

@@ -198,6 +198,54 @@ TEST(MapClicks, AFastStrokeFillsEveryCellOnItsPathAsOneUndoStep) {
     EXPECT_EQ(filledCellCount(ed.stage.tiles), 21);
 }
 
+TEST(MapClicks, UndoOrRedoUnderAHeldButtonEndsTheStroke) {
+    struct Case {
+        Uint8 button;
+        SDL_Keycode step;  // with Ctrl
+        const char* what;
+    } cases[] = {
+        {SDL_BUTTON_LEFT, SDLK_z, "paint, undo"},
+        {SDL_BUTTON_RIGHT, SDLK_z, "erase, undo"},
+        {SDL_BUTTON_LEFT, SDLK_y, "paint, redo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorBench b;
+        LevelEditor& ed = b.editor;
+        const bool erase = c.button == SDL_BUTTON_RIGHT;
+        b.select(0, 1);  // SOLID
+        if (erase) ed.stage.tiles[20].fill(1);
+        const TileGrid before = ed.stage.tiles;
+        if (c.step == SDLK_y) {
+            // Something to redo, and a press on a cell that already holds the
+            // tile, which changes nothing and so keeps it.
+            click(ed, 222 + 6 * 40, 50 + 6 * 40);
+            ed.undo();
+            ed.stage.tiles[20][10] = 1;
+        }
+        ed.handleEvent(press(kX, kY, c.button));
+        ed.handleEvent(key(c.step, KMOD_LCTRL));
+        const TileGrid afterStep = ed.stage.tiles;
+        const size_t steps = ed.undoStack.size();
+        for (int i = 1; i <= 10; ++i) ed.handleEvent(motion(kX + 6 * i, kY));
+        ed.handleEvent(release(kX + 60, kY, c.button));
+        EXPECT_TRUE(ed.stage.tiles == afterStep);  // the button no longer paints
+        EXPECT_EQ(ed.undoStack.size(), steps);
+
+        // A new stroke is an undo step of its own.
+        ed.handleEvent(press(kX, kY, c.button));
+        ed.handleEvent(motion(kX + 60, kY));
+        ed.handleEvent(release(kX + 60, kY, c.button));
+        EXPECT_EQ(ed.stage.tiles[20][15], erase ? 0 : 1);
+        ed.handleEvent(key(SDLK_z, KMOD_LCTRL));
+        EXPECT_EQ(ed.statusText, "Undo");
+        EXPECT_TRUE(ed.stage.tiles == afterStep);
+        if (c.step == SDLK_z) {
+            EXPECT_TRUE(ed.stage.tiles == before);
+        }
+    }
+}
+
 TEST(MapClicks, ObjectsUnderThePressComeBeforeThePalette) {
     EditorBench b;
     LevelEditor& ed = b.editor;
