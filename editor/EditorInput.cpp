@@ -55,8 +55,8 @@ void showCategory(LevelEditor& ed, int category) {
 
 }  // namespace
 
-int LevelEditor::maxScrollX() const { return std::max(0, zoom * kStageCols - MAP_W_PX); }
-int LevelEditor::maxScrollY() const { return std::max(0, zoom * kStageRows - MAP_H_PX); }
+int LevelEditor::maxScrollX() const { return scrollLimit(zoom * kStageCols, HSCROLL_TRACK); }
+int LevelEditor::maxScrollY() const { return scrollLimit(zoom * kStageRows, VSCROLL_TRACK); }
 
 void LevelEditor::updateHover() {
     int col = -1, row = -1;
@@ -109,6 +109,9 @@ void LevelEditor::doToolbarAction(int id) {
             const int* next = id == ACTION_ZOOM_OUT ? (at == begin ? end : at - 1) : at + 1;
             if (next == end) break;
             zoom = *next;
+            // The view keeps its place, within the map's new size.
+            scrollX = std::min(scrollX, maxScrollX());
+            scrollY = std::min(scrollY, maxScrollY());
             minimapDirty = true;
             setStatus("Zoom: " + std::to_string(zoom) + "px/tile", true);
             break;
@@ -190,6 +193,16 @@ void LevelEditor::onPaletteClick(int x, int y) {
 }
 
 void LevelEditor::onOverviewClick(int x, int y) {
+    const ZoomLine line = zoomLine(zoom);
+    const SDL_Point at{x, y};
+    if (SDL_PointInRect(&at, &line.minus)) {
+        doToolbarAction(ACTION_ZOOM_OUT);
+        return;
+    }
+    if (SDL_PointInRect(&at, &line.plus)) {
+        doToolbarAction(ACTION_ZOOM_IN);
+        return;
+    }
     if (x < MINIMAP_X || x >= MINIMAP_X + MINIMAP_W || y < MINIMAP_Y || y >= MINIMAP_Y + MINIMAP_H) return;
     // The clicked point becomes the view's centre.
     const float fx = static_cast<float>(x - MINIMAP_X) / MINIMAP_W * kStageCols * zoom - MAP_W_PX / 2;
@@ -207,7 +220,7 @@ bool LevelEditor::onScrollbarPress(int x, int y) {
             dragStartMouse = x;
             dragStartScroll = scrollX;
         } else {
-            scrollX = std::clamp(scrollX + (x < thumbX ? -kHPage : kHPage), 0, b.max);
+            scrollX = std::clamp(scrollX + (x < thumbX ? -kHPage : kHPage), 0, maxScrollX());
         }
         return true;
     }
@@ -219,12 +232,12 @@ bool LevelEditor::onScrollbarPress(int x, int y) {
             dragStartMouse = y;
             dragStartScroll = scrollY;
         } else {
-            scrollY = std::clamp(scrollY + (y < thumbY ? -kVPage : kVPage), 0, b.max);
+            scrollY = std::clamp(scrollY + (y < thumbY ? -kVPage : kVPage), 0, maxScrollY());
         }
         return true;
     }
     // The square where the bars meet hides the map as they do.
-    return x >= kVBarLeft && x <= kVBarRight && y >= kHBarTop && y <= kHBarBottom;
+    return isOnScrollbars(x, y);
 }
 
 void LevelEditor::onThumbDrag(int x, int y) {
@@ -233,7 +246,7 @@ void LevelEditor::onThumbDrag(int x, int y) {
         const Scrollbar b = scrollbar(content, track, 0);
         const float s = static_cast<float>(b.max) / static_cast<float>(std::max(1, track - b.thumb));
         return std::clamp(dragStartScroll + static_cast<int>(s * static_cast<float>(mouse - dragStartMouse)), 0,
-                          b.max);
+                          scrollLimit(content, track));
     };
     if (hThumbDrag) scrollX = follow(zoom * kStageCols, HSCROLL_TRACK, x);
     if (vThumbDrag) scrollY = follow(zoom * kStageRows, VSCROLL_TRACK, y);
@@ -264,6 +277,7 @@ private:
 }  // namespace
 
 void LevelEditor::handleEvent(const SDL_Event& e) {
+    const int fromX = mouseX, fromY = mouseY;  // a held stroke paints on from here
     int x = mouseX, y = mouseY;
     switch (e.type) {
         case SDL_MOUSEMOTION:
@@ -328,7 +342,7 @@ void LevelEditor::handleEvent(const SDL_Event& e) {
                 onOverviewClick(x, y);
             else if (x < PALETTE_W && y < STATUS_Y)
                 onPaletteClick(x, y);
-            else if (isInMapArea(x, y))
+            else if (isInMapView(x, y))  // not under the bars, whatever the button
                 onMapPress(x, y, e.button.button);
             break;
         case SDL_MOUSEBUTTONUP:
@@ -337,7 +351,7 @@ void LevelEditor::handleEvent(const SDL_Event& e) {
             finishDrags();
             break;
         case SDL_MOUSEMOTION:
-            if ((leftHeld || rightHeld) && isInMapArea(x, y)) onMapMotion(x, y);
+            if (leftHeld || rightHeld) onMapMotion(fromX, fromY, x, y);
             break;
         default: break;
     }
@@ -384,6 +398,12 @@ void LevelEditor::onKey(const SDL_Keysym& key) {
             }
             break;
         case SDLK_m: setMoveMode(!moveMode); break;
+        // The keys the panel's controls list names, "=" being "+" unshifted.
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: doToolbarAction(ACTION_ZOOM_OUT); break;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: doToolbarAction(ACTION_ZOOM_IN); break;
         case SDLK_LEFT: scrollX = std::clamp(scrollX - kArrowStepTiles * zoom, 0, maxScrollX()); break;
         case SDLK_RIGHT: scrollX = std::clamp(scrollX + kArrowStepTiles * zoom, 0, maxScrollX()); break;
         case SDLK_UP: scrollY = std::clamp(scrollY - kArrowStepTiles * zoom, 0, maxScrollY()); break;

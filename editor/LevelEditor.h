@@ -103,8 +103,8 @@ public:
     void newStage();
     void updateHover();
     // Called whenever the stage's lists were replaced or changed under the
-    // mouse (undo, redo, open, new, a dialog's delete): ends the drags and
-    // forgets the hover results, which index those lists.
+    // mouse (undo, redo, open, new, a delete): ends the drags and the held
+    // buttons' strokes and forgets the hover results, which index those lists.
     void onStageListsChanged();
     int maxScrollX() const;
     int maxScrollY() const;
@@ -122,7 +122,9 @@ public:
     MapPress pressTarget(int x, int y, int button) const;
     MapPress deleteKeyTarget() const;  // what Delete removes, from the hover results
     void finishDrags();  // a button's release: the drags end and report
-    void onMapMotion(int x, int y);
+    // A move to (x, y) with a button held; (fromX, fromY) is where the mouse
+    // was before it, so a stroke fills the cells in between.
+    void onMapMotion(int fromX, int fromY, int x, int y);
     SDL_Point contextMenuOrigin() const;  // where the menu is drawn and hit
     void openContextMenu(int kind, int target);
     void openScrollEditor(int index);
@@ -146,6 +148,10 @@ public:
     bool screenToCell(int x, int y, int& col, int& row) const;
     static bool inBounds(int col, int row);
     bool isInMapArea(int x, int y) const;
+    // The part of the map area the scrollbars leave in view, and the bars
+    // with the corner where they meet: no press there reaches the map.
+    bool isInMapView(int x, int y) const;
+    bool isOnScrollbars(int x, int y) const;
     void paintTile(int col, int row, uint8_t code);
     void placeAt(int col, int row);
     std::string nextScrollId() const;
@@ -172,6 +178,9 @@ public:
     void snapshotOnce();
     void strokeTile(int col, int row, uint8_t code);
     void eraseAt(int col, int row);
+    // A held button's stroke along the mouse's straight path from (x0, y0) to
+    // (x1, y1): paints `code`, or erases, every cell the path crosses in view.
+    void strokeLine(int x0, int y0, int x1, int y1, uint8_t code, bool erase);
 
     // Palette.cpp: the entries of each category, built afresh on every use.
     static std::vector<PaletteEntry> buildPalette(int category);

@@ -258,7 +258,11 @@ void LevelEditor::onMapPress(int x, int y, int button) {
     // The middle button places nothing and takes no undo step.
 }
 
-void LevelEditor::onMapMotion(int x, int y) {
+void LevelEditor::onMapMotion(int fromX, int fromY, int x, int y) {
+    // A drag waits while the mouse is off the map; a stroke goes on painting
+    // the part of the path that crosses the view.
+    const bool dragging = endpointDrag || scrollDrag || shardDrag || decoDrag;
+    if (dragging && !isInMapArea(x, y)) return;
     if (endpointDrag) {
         if (!validIndex(stage.movingPlatforms, endpointDragIndex)) {
             finishDrags();
@@ -309,14 +313,12 @@ void LevelEditor::onMapMotion(int x, int y) {
     }
     if (moveMode) return;  // move mode only drags; it never paints
 
-    int col = 0, row = 0;
-    if (!screenToCell(x, y, col, row)) return;
     if (leftHeld) {
         const std::vector<PaletteEntry> entries = buildPalette(category);
         if (paletteIndex >= 0 && paletteIndex < static_cast<int>(entries.size()) && entries[paletteIndex].isTile)
-            strokeTile(col, row, entries[paletteIndex].tileCode);
+            strokeLine(fromX, fromY, x, y, entries[paletteIndex].tileCode, false);
     } else if (rightHeld) {
-        eraseAt(col, row);
+        strokeLine(fromX, fromY, x, y, 0, true);
     }
 }
 
@@ -424,8 +426,9 @@ void LevelEditor::onStageListsChanged() {
     // change to them. Drags end quietly; the next frame finds the hover anew.
     dropDrags(*this);
     hoveredShard = hoveredScroll = hoveredPlatform = -1;
-    if (menuOpen) {
-        menuOpen = false;
-        leftHeld = rightHeld = false;
-    }
+    menuOpen = false;
+    // A held button's stroke ends with them (an undo or a redo under it, say):
+    // what it would paint next belongs to no step, so painting on takes a
+    // press of its own, and with it an undo step of its own.
+    leftHeld = rightHeld = false;
 }

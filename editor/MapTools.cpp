@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "core/Enemies.h"
@@ -34,6 +36,12 @@ bool LevelEditor::inBounds(int col, int row) {
 bool LevelEditor::isInMapArea(int x, int y) const {
     return x >= MAP_X && x <= MAP_X + MAP_W_PX - 1 && y >= MAP_Y && y < STATUS_Y;
 }
+
+bool LevelEditor::isInMapView(int x, int y) const {
+    return x >= MAP_X && x < MAP_X + HSCROLL_TRACK && y >= MAP_Y && y < MAP_Y + VSCROLL_TRACK;
+}
+
+bool LevelEditor::isOnScrollbars(int x, int y) const { return isInMapArea(x, y) && !isInMapView(x, y); }
 
 bool LevelEditor::screenToCell(int x, int y, int& col, int& row) const {
     col = (x - MAP_X + scrollX) / zoom;
@@ -81,6 +89,29 @@ void LevelEditor::eraseAt(int col, int row) {
     const bool press = strokeAtPress;
     strokeTile(col, row, 0);
     if (press) logUX("ERASE tile" + cellText(col, row));
+}
+
+// Pixel by pixel along the path, so that no cell it crosses is skipped
+// however far the mouse went between two events. Only the cells the view
+// shows are touched: none hidden under the scrollbars or beyond the map.
+void LevelEditor::strokeLine(int x0, int y0, int x1, int y1, uint8_t code, bool erase) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    int lastCol = -1, lastRow = -1;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
+        const int x = x0 + static_cast<int>(std::lround(dx * t));
+        const int y = y0 + static_cast<int>(std::lround(dy * t));
+        int col = 0, row = 0;
+        if (!isInMapView(x, y) || !screenToCell(x, y, col, row)) continue;
+        if (col == lastCol && row == lastRow) continue;
+        lastCol = col;
+        lastRow = row;
+        if (erase)
+            eraseAt(col, row);
+        else
+            strokeTile(col, row, code);
+    }
 }
 
 void LevelEditor::placeAt(int col, int row) {

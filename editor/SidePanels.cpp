@@ -91,6 +91,22 @@ PaletteThumb paletteThumb(int entries, int scroll) {
 
 }  // namespace
 
+ZoomLine zoomLine(int zoom) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Zoom: %d%%  [-] [+]", static_cast<int>(std::lround(zoom * 100 / 6.0)));
+    ZoomLine line{text, {}, {}};
+    // A mark's drawn pixels: its characters less the last one's blank column,
+    // seven rows high.
+    auto markBox = [&](const char* mark) {
+        constexpr int kMargin = 2;
+        const int x = ZOOM_LINE_X + uiTextWidth(line.text.substr(0, line.text.find(mark)));
+        return SDL_Rect{x - kMargin, ZOOM_LINE_Y - kMargin, uiTextWidth(mark) - 1 + 2 * kMargin, 7 + 2 * kMargin};
+    };
+    line.minus = markBox("[-]");
+    line.plus = markBox("[+]");
+    return line;
+}
+
 void LevelEditor::drawPalette() {
     SDL_RenderSetClipRect(renderer, nullptr);
     uiFillRect(renderer, 0, 50, PALETTE_W, 650, uicolor::kPanel);
@@ -172,9 +188,7 @@ void LevelEditor::drawRightPanel() {
     uiFillRect(renderer, RPANEL_X - 2, 50, 2, 650, packColor(85, 48, 24));
     uiFillRect(renderer, RPANEL_X, 50, 240, 1, kRule);
 
-    char text[64];
-    std::snprintf(text, sizeof text, "Zoom: %d%%  [-] [+]", static_cast<int>(std::lround(zoom * 100 / 6.0)));
-    uiDrawText(renderer, text, 1048, 58, packColor(136, 204, 255));
+    uiDrawText(renderer, zoomLine(zoom).text, ZOOM_LINE_X, ZOOM_LINE_Y, packColor(136, 204, 255));
 
     uiDrawText(renderer, "MAP OVERVIEW", 1048, 70, uicolor::kAccent);
     uiFillRect(renderer, MINIMAP_X - 1, MINIMAP_Y - 1, MINIMAP_W + 2, MINIMAP_H + 2, packColor(153, 85, 34));
@@ -190,6 +204,7 @@ void LevelEditor::drawRightPanel() {
     uiFillRect(renderer, 1044, 215, 232, 1, kRule);
     uiDrawText(renderer, "STAGE INFO", 1048, 221, uicolor::kAccent);
     InfoColumn info{renderer, 235};
+    char text[64];
     info.drawInfoLine("NAME:", stage.name.empty() ? "untitled" : stage.name,
                       stage.name.empty() ? uicolor::kLabel : uicolor::kText);
     if (stage.music.empty())

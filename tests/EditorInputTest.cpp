@@ -90,6 +90,40 @@ TEST(EditorInput, VerticalThumbAndTrackAndTheCornerBetweenTheBars) {
     EXPECT_FALSE(ed.dirty);
 }
 
+TEST(EditorInput, ARightPressOnTheScrollbarsTouchesNothingBeneath) {
+    WindowedEditor w;
+    LevelEditor& ed = w.editor;
+    // Zoom 6, scroll (0, 0): every cell solid, a decoration hidden under the
+    // corner where the bars meet.
+    ed.stage.decorations = {{"torch", 1345.0f, 1070.0f, true}};  // (1029, 692)
+    struct Case {
+        int x, y;
+        const char* where;
+    } cases[] = {
+        {500, 690, "horizontal track"}, {300, 690, "horizontal thumb"},
+        {1030, 300, "vertical track"},  {1030, 693, "corner"},
+    };
+    const int allCells = kStageCols * kStageRows;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        for (auto& row : ed.stage.tiles) row.fill(1);
+        ed.undoStack.clear();
+        ed.dirty = false;
+        ed.menuOpen = false;
+        ed.scrollX = ed.scrollY = 0;
+        ed.handleEvent(press(c.x, c.y, SDL_BUTTON_RIGHT));
+        EXPECT_EQ(ed.scrollX + ed.scrollY, 0);  // only the left button pages or drags
+        EXPECT_FALSE(ed.menuOpen);
+        // Held on into the map, the button still erases nothing.
+        ed.handleEvent(motion(500, 300));
+        ed.handleEvent(motion(520, 320));
+        ed.handleEvent(release(520, 320, SDL_BUTTON_RIGHT));
+        EXPECT_EQ(filledCellCount(ed.stage.tiles), allCells);
+        EXPECT_TRUE(ed.undoStack.empty());
+        EXPECT_FALSE(ed.dirty);
+    }
+}
+
 TEST(EditorInput, WheelScrollsTheMapDownOrSidewaysAndThePaletteList) {
     WindowedEditor w;
     LevelEditor& ed = w.editor;
@@ -103,8 +137,8 @@ TEST(EditorInput, WheelScrollsTheMapDownOrSidewaysAndThePaletteList) {
         {KMOD_RSHIFT, -1, 0, 0, 18, 0, SDL_MOUSEWHEEL_NORMAL},
         {KMOD_NONE, 1, 0, 0, 0, 0, SDL_MOUSEWHEEL_NORMAL},
         {KMOD_NONE, 1, 0, 0, 0, 18, SDL_MOUSEWHEEL_FLIPPED},
-        {KMOD_NONE, -1, 0, 650, 0, 658, SDL_MOUSEWHEEL_NORMAL},     // 6*218 - 650
-        {KMOD_LCTRL, -1, 1870, 0, 1872, 0, SDL_MOUSEWHEEL_NORMAL},  // 6*448 - 816
+        {KMOD_NONE, -1, 0, 660, 0, 672, SDL_MOUSEWHEEL_NORMAL},     // 6*218 - 636
+        {KMOD_LCTRL, -1, 1880, 0, 1886, 0, SDL_MOUSEWHEEL_NORMAL},  // 6*448 - 802
         {KMOD_NONE, 2, 0, 100, 0, 64, SDL_MOUSEWHEEL_NORMAL},
     };
     ed.handleEvent(motion(500, 300));
@@ -143,9 +177,10 @@ TEST(EditorInput, ArrowsHomeAndTheMinimapMoveTheView) {
         SDL_Keycode sym;
         int startX, startY, x, y;
     } cases[] = {
-        {3, SDLK_RIGHT, 520, 0, 528, 0},   {3, SDLK_RIGHT, 528, 0, 528, 0},   {12, SDLK_RIGHT, 4555, 0, 4560, 0},
-        {12, SDLK_LEFT, 10, 0, 0, 0},      {6, SDLK_LEFT, 100, 0, 70, 0},     {3, SDLK_DOWN, 0, 0, 0, 4},
-        {12, SDLK_DOWN, 0, 2000, 0, 1966}, {6, SDLK_UP, 0, 40, 0, 10},        {6, SDLK_HOME, 300, 200, 0, 0},
+        {3, SDLK_RIGHT, 535, 0, 542, 0},   {3, SDLK_RIGHT, 542, 0, 542, 0},   {12, SDLK_RIGHT, 4570, 0, 4574, 0},
+        {12, SDLK_LEFT, 10, 0, 0, 0},      {6, SDLK_LEFT, 100, 0, 70, 0},     {3, SDLK_DOWN, 0, 0, 0, 15},
+        {3, SDLK_DOWN, 0, 10, 0, 18},      {12, SDLK_DOWN, 0, 1970, 0, 1980}, {6, SDLK_UP, 0, 40, 0, 10},
+        {6, SDLK_HOME, 300, 200, 0, 0},
     };
     for (const Case& c : cases) {
         ed.zoom = c.zoom;
@@ -160,12 +195,81 @@ TEST(EditorInput, ArrowsHomeAndTheMinimapMoveTheView) {
     ed.zoom = 6;
     struct Spot {
         int x, y, scrollX, scrollY;
-    } spots[] = {{1048, 84, 0, 0}, {1160, 138, 936, 323}, {1271, 192, 1872, 658}};
+    } spots[] = {{1048, 84, 0, 0}, {1160, 138, 936, 323}, {1271, 192, 1886, 672}};
     for (const Spot& s : spots) {
         ed.scrollX = ed.scrollY = 50;
         click(ed, s.x, s.y);
         EXPECT_EQ(ed.scrollX, s.scrollX) << s.x << "," << s.y;
         EXPECT_EQ(ed.scrollY, s.scrollY) << s.x << "," << s.y;
+    }
+}
+
+TEST(EditorInput, EveryWayOfScrollingStopsWhereTheLastColumnAndRowShowWhole) {
+    WindowedEditor w;
+    LevelEditor& ed = w.editor;
+    auto toTheEnd = [&](const char* how) {
+        const std::string h = how;
+        if (h == "keys") {
+            for (int i = 0; i < 400; ++i) {
+                ed.handleEvent(key(SDLK_RIGHT));
+                ed.handleEvent(key(SDLK_DOWN));
+            }
+        } else if (h == "wheel") {
+            ed.handleEvent(motion(500, 300));
+            ed.handleEvent(wheel(-400));
+            SDL_SetModState(KMOD_LSHIFT);
+            ed.handleEvent(wheel(-400));
+            SDL_SetModState(KMOD_NONE);
+        } else if (h == "thumbs") {
+            ed.handleEvent(press(224, 690));
+            ed.handleEvent(motion(3000, 690));
+            ed.handleEvent(release(3000, 690));
+            ed.handleEvent(press(1030, 52));
+            ed.handleEvent(motion(1030, 3000));
+            ed.handleEvent(release(1030, 3000));
+        } else if (h == "tracks") {
+            for (int i = 0; i < 10; ++i) {
+                click(ed, 1023, 690);  // the tracks' last pixels
+                click(ed, 1030, 685);
+            }
+        } else if (h == "minimap") {
+            click(ed, 1271, 192);
+        }
+    };
+    // The last column ends at the vertical bar's edge (x 1024) and the last
+    // row at the horizontal bar's (y 686): both whole, nothing beyond them.
+    auto expectEndShowsWhole = [&](const std::string& what) {
+        const int z = ed.zoom;
+        int col = 0, row = 0;
+        ed.screenToCell(1024 - z, 686 - z, col, row);
+        EXPECT_EQ(col, kStageCols - 1) << what << " at zoom " << z;
+        EXPECT_EQ(row, kStageRows - 1) << what << " at zoom " << z;
+        ed.screenToCell(1023 - z, 685 - z, col, row);
+        EXPECT_EQ(col, kStageCols - 2) << what << " at zoom " << z;
+        EXPECT_EQ(row, kStageRows - 2) << what << " at zoom " << z;
+    };
+    for (const int z : kZoomSteps) {
+        for (const char* how : {"keys", "wheel", "thumbs", "tracks", "minimap"}) {
+            ed.zoom = z;
+            ed.scrollX = ed.scrollY = 0;
+            toTheEnd(how);
+            expectEndShowsWhole(how);
+            // Going on never moves the view back.
+            const int x = ed.scrollX, y = ed.scrollY;
+            ed.handleEvent(key(SDLK_RIGHT));
+            ed.handleEvent(key(SDLK_DOWN));
+            EXPECT_EQ(ed.scrollX, x) << how << " at zoom " << z;
+            EXPECT_EQ(ed.scrollY, y) << how << " at zoom " << z;
+        }
+    }
+    // Zooming out at the far end keeps the view within the smaller map.
+    ed.zoom = 12;
+    toTheEnd("keys");
+    for (int z = 12; z > 3;) {
+        ed.doToolbarAction(7);  // ZOOM-
+        ASSERT_LT(ed.zoom, z);
+        z = ed.zoom;
+        expectEndShowsWhole("zoom out");
     }
 }
 
@@ -219,6 +323,41 @@ TEST(EditorInput, ZoomStopsAtTheEndsOfItsListAndKeepsTheScroll) {
         EXPECT_EQ(ed.zoom, c.after) << c.zoom;
         EXPECT_EQ(ed.scrollX, 77);
         EXPECT_EQ(ed.statusText != "before", c.status) << c.zoom;
+    }
+}
+
+TEST(EditorInput, ZoomKeysAndTheZoomLinesMarksActAsTheZoomButtons) {
+    WindowedEditor w;
+    LevelEditor& ed = w.editor;
+    struct Key {
+        SDL_Keycode sym;
+        Uint16 mod;
+        int after;
+    } keys[] = {
+        {SDLK_MINUS, KMOD_NONE, 4}, {SDLK_KP_MINUS, KMOD_NONE, 4}, {SDLK_PLUS, KMOD_NONE, 8},
+        {SDLK_EQUALS, KMOD_NONE, 8}, {SDLK_EQUALS, KMOD_LSHIFT, 8}, {SDLK_KP_PLUS, KMOD_NONE, 8},
+    };
+    for (const Key& k : keys) {
+        ed.zoom = 6;
+        ed.handleEvent(key(k.sym, k.mod));
+        EXPECT_EQ(ed.zoom, k.after) << SDL_GetKeyName(k.sym);
+        EXPECT_EQ(logTexts().back(), k.after < 6 ? "[UX]   Action: ZOOM-" : "[UX]   Action: ZOOM+");
+    }
+
+    // "Zoom: 100%  [-] [+]" at (1048, 58), 6 px a character: the marks move
+    // with the number of digits ("Zoom: 67%  [-] [+]").
+    struct Click {
+        int zoom, x, y, after;
+    } clicks[] = {
+        {6, 1128, 61, 4},  {6, 1152, 61, 8}, {12, 1121, 59, 10}, {4, 1122, 61, 3}, {4, 1146, 61, 6},
+        {3, 1140, 64, 4},  {3, 1122, 61, 3},                      // the smallest zoom has no step below
+        {6, 1140, 61, 6},  {4, 1134, 61, 4},                      // the blank between the marks
+        {6, 1128, 68, 6},  {6, 1128, 54, 6}, {6, 1060, 61, 6},     // below, above, the label
+    };
+    for (const Click& c : clicks) {
+        ed.zoom = c.zoom;
+        click(ed, c.x, c.y);
+        EXPECT_EQ(ed.zoom, c.after) << "zoom " << c.zoom << " at " << c.x << "," << c.y;
     }
 }
 

@@ -164,6 +164,93 @@ TEST(MapClicks, AHeldButtonPaintsOrErasesOneUndoStepPerStroke) {
     EXPECT_EQ(ed.stage.tiles[20][10], 0);
 }
 
+TEST(MapClicks, AFastStrokeFillsEveryCellOnItsPathAsOneUndoStep) {
+    EditorBench b;
+    LevelEditor& ed = b.editor;
+    b.select(0, 1);  // SOLID
+    // One motion event ten cells on, then one diagonal across five more.
+    ed.handleEvent(press(kX, kY));
+    ed.handleEvent(motion(kX + 60, kY));
+    ed.handleEvent(motion(kX + 90, kY + 30));
+    ed.handleEvent(release(kX + 90, kY + 30));
+    for (int col = 10; col <= 20; ++col) EXPECT_EQ(ed.stage.tiles[20][col], 1) << col;
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(ed.stage.tiles[20 + i][20 + i], 1) << i;
+        EXPECT_EQ(ed.stage.tiles[20 + i][19 + i], 0) << i;  // a line, not a broad brush
+        EXPECT_EQ(ed.stage.tiles[19 + i][20 + i], 0) << i;
+    }
+    EXPECT_EQ(ed.undoStack.size(), 1u);
+
+    // The right button's stroke erases its whole path the same way.
+    ed.handleEvent(press(kX + 6, kY, SDL_BUTTON_RIGHT));
+    ed.handleEvent(motion(kX + 54, kY));
+    ed.handleEvent(release(kX + 54, kY, SDL_BUTTON_RIGHT));
+    for (int col = 11; col <= 19; ++col) EXPECT_EQ(ed.stage.tiles[20][col], 0) << col;
+    EXPECT_EQ(ed.stage.tiles[20][10], 1);
+    EXPECT_EQ(ed.stage.tiles[20][20], 1);
+    EXPECT_EQ(ed.undoStack.size(), 2u);
+    ed.undo();
+    for (int col = 10; col <= 20; ++col) EXPECT_EQ(ed.stage.tiles[20][col], 1) << col;
+    ed.undo();
+    EXPECT_EQ(filledCellCount(ed.stage.tiles), 0);
+
+    // Dragged out over the vertical scrollbar and beyond, the stroke paints up
+    // to the last column the view shows (133, x 1020..1023) and nothing hidden.
+    ed.handleEvent(press(900, 300));  // cell (113, 41)
+    ed.handleEvent(motion(1200, 300));
+    ed.handleEvent(release(1200, 300));
+    for (int col = 113; col <= 133; ++col) EXPECT_EQ(ed.stage.tiles[41][col], 1) << col;
+    EXPECT_EQ(filledCellCount(ed.stage.tiles), 21);
+}
+
+TEST(MapClicks, UndoOrRedoUnderAHeldButtonEndsTheStroke) {
+    struct Case {
+        Uint8 button;
+        SDL_Keycode step;  // with Ctrl
+        const char* what;
+    } cases[] = {
+        {SDL_BUTTON_LEFT, SDLK_z, "paint, undo"},
+        {SDL_BUTTON_RIGHT, SDLK_z, "erase, undo"},
+        {SDL_BUTTON_LEFT, SDLK_y, "paint, redo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorBench b;
+        LevelEditor& ed = b.editor;
+        const bool erase = c.button == SDL_BUTTON_RIGHT;
+        b.select(0, 1);  // SOLID
+        if (erase) ed.stage.tiles[20].fill(1);
+        const TileGrid before = ed.stage.tiles;
+        if (c.step == SDLK_y) {
+            // Something to redo, and a press on a cell that already holds the
+            // tile, which changes nothing and so keeps it.
+            click(ed, 222 + 6 * 40, 50 + 6 * 40);
+            ed.undo();
+            ed.stage.tiles[20][10] = 1;
+        }
+        ed.handleEvent(press(kX, kY, c.button));
+        ed.handleEvent(key(c.step, KMOD_LCTRL));
+        const TileGrid afterStep = ed.stage.tiles;
+        const size_t steps = ed.undoStack.size();
+        for (int i = 1; i <= 10; ++i) ed.handleEvent(motion(kX + 6 * i, kY));
+        ed.handleEvent(release(kX + 60, kY, c.button));
+        EXPECT_TRUE(ed.stage.tiles == afterStep);  // the button no longer paints
+        EXPECT_EQ(ed.undoStack.size(), steps);
+
+        // A new stroke is an undo step of its own.
+        ed.handleEvent(press(kX, kY, c.button));
+        ed.handleEvent(motion(kX + 60, kY));
+        ed.handleEvent(release(kX + 60, kY, c.button));
+        EXPECT_EQ(ed.stage.tiles[20][15], erase ? 0 : 1);
+        ed.handleEvent(key(SDLK_z, KMOD_LCTRL));
+        EXPECT_EQ(ed.statusText, "Undo");
+        EXPECT_TRUE(ed.stage.tiles == afterStep);
+        if (c.step == SDLK_z) {
+            EXPECT_TRUE(ed.stage.tiles == before);
+        }
+    }
+}
+
 TEST(MapClicks, ObjectsUnderThePressComeBeforeThePalette) {
     EditorBench b;
     LevelEditor& ed = b.editor;
