@@ -18,24 +18,6 @@
 
 using testsupport::HeadlessWindow;
 
-namespace {
-
-// Writes w x h ARGB pixels to /tmp/<name>.bmp and, next to it, a PNG enlarged
-// `zoom` percent without smoothing; false when the BMP cannot be written.
-bool writeSheet(std::vector<uint32_t>& pixels, int w, int h, const std::string& name, int zoom) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    const std::string bmp = "/tmp/" + name + ".bmp";
-    const bool saved = s && SDL_SaveBMP(s, bmp.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!saved) return false;
-    const std::string convert = "convert " + bmp + " -filter point -resize " + std::to_string(zoom) + "% /tmp/" +
-                                name + ".png";
-    [[maybe_unused]] const int rc = std::system(convert.c_str());
-    return true;
-}
-
-}  // namespace
-
 // Art review, not a check: draws every decoration kind and the enemy figures
 // (facing right, then left) into one picture for a person to look at. Run it
 // with --gtest_also_run_disabled_tests; it writes only under /tmp.

@@ -7,6 +7,7 @@
 
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
+#include "tests/RenderTarget.h"
 #include "tests/support/Headless.h"
 
 // Art review, not checks: whole editor frames in a shown window, and a sheet
@@ -129,17 +130,11 @@ TEST(EditorPanelsSheet, DISABLED_WritesDecorationIconsAt4x) {
         const std::string& name = kinds[static_cast<size_t>(i)];
         uiDrawText(r, name, cx + (kCellW - uiTextWidth(name)) / 2, cy + 20 * kScale + 4, uicolor::kText);
     }
-    std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_decoration_icons.bmp"), 0);
-    SDL_FreeSurface(s);
+    const bool written = writeTargetSheet(r, width, height, "drevin_decoration_icons", 100);
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(sheet);
     SDL_DestroyTexture(small);
-    [[maybe_unused]] const int rc =
-        std::system("convert /tmp/drevin_decoration_icons.bmp /tmp/drevin_decoration_icons.png");
+    ASSERT_TRUE(written);
 }
 
 TEST(EditorPanelsSheet, DISABLED_WritesTheEditorsSymbolsLarge) {
@@ -185,15 +180,9 @@ TEST(EditorPanelsSheet, DISABLED_WritesTheEditorsSymbolsLarge) {
     SDL_RenderCopy(r, small, &textSrc, &textDst);
     const SDL_Rect rowDst{0, kTextH * kTextScale, kDirRow.w * kRowScale, kDirRow.h * kRowScale};
     SDL_RenderCopy(r, small, &kDirRow, &rowDst);
-    std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_SaveBMP(s, "/tmp/drevin_editor_symbols.bmp"), 0);
-    SDL_FreeSurface(s);
+    const bool written = writeTargetSheet(r, width, height, "drevin_editor_symbols", 100);
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(sheet);
     SDL_DestroyTexture(small);
-    [[maybe_unused]] const int rc =
-        std::system("convert /tmp/drevin_editor_symbols.bmp /tmp/drevin_editor_symbols.png");
+    ASSERT_TRUE(written);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 // A 320x180 target texture on a headless software renderer; the logical size
@@ -71,4 +72,26 @@ inline uint32_t over(uint32_t dst, int r, int g, int b, int a) {
 inline bool near(uint32_t got, uint32_t want, int tolerance = 2) {
     return std::abs(red(got) - red(want)) <= tolerance && std::abs(green(got) - green(want)) <= tolerance &&
            std::abs(blue(got) - blue(want)) <= tolerance;
+}
+
+// Art review sheets: writes w x h ARGB pixels to /tmp/<name>.bmp and, next to
+// it, a PNG enlarged `zoom` percent without smoothing; false when the BMP
+// cannot be written.
+inline bool writeSheet(std::vector<uint32_t>& pixels, int w, int h, const std::string& name, int zoom) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    const std::string bmp = "/tmp/" + name + ".bmp";
+    const bool saved = s && SDL_SaveBMP(s, bmp.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) return false;
+    const std::string convert = "convert " + bmp + " -filter point -resize " + std::to_string(zoom) + "% /tmp/" +
+                                name + ".png";
+    [[maybe_unused]] const int rc = std::system(convert.c_str());
+    return true;
+}
+
+// The same for the renderer's current target, read back whole (w x h).
+inline bool writeTargetSheet(SDL_Renderer* r, int w, int h, const std::string& name, int zoom) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    return writeSheet(pixels, w, h, name, zoom);
 }
