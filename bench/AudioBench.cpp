@@ -53,6 +53,10 @@ void BM_LoadMp3ThreeMinutes(benchmark::State& state) {
 BENCHMARK(BM_LoadMp3ThreeMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reference: the mpg123 program decoding the same file to raw samples.
+// Compare the two in one run with their repetitions interleaved, so that a
+// change in the machine's load falls on both alike:
+//   drevin_bench --benchmark_filter='ThreeMinutes' --benchmark_repetitions=20
+//                --benchmark_enable_random_interleaving=true
 void BM_Mpg123ProgramThreeMinutes(benchmark::State& state) {
     if (!sounds().ok) {
         state.SkipWithError("could not make the test sound");
