@@ -71,13 +71,14 @@ void Renderer::renderText(const std::string& text, int x, int y, uint32_t colour
     warnUnknownChars(text, span);
     if (span.first == span.last) return;
     setDrawColor(colour);
+    // Within the span the pen stays on or near the surface, so it fits an int.
+    const int penStart = static_cast<int>(x + static_cast<long long>(span.first) * advance);
 
     if (scale == 0) {
         // Half size: every other column and row of the glyph as single dots.
         static std::vector<SDL_Point> points;
         points.clear();
-        // Within the span the pen stays on or near the surface, so it fits an int.
-        int px = static_cast<int>(x + static_cast<long long>(span.first) * advance);
+        int px = penStart;
         for (size_t i = span.first; i < span.last; ++i) {
             const Glyph g = getGlyph(text[i]);
             for (int col = 0; col < 5; col += 2)
@@ -89,7 +90,16 @@ void Renderer::renderText(const std::string& text, int x, int y, uint32_t colour
         return;
     }
 
-    fillGlyphCells(renderer, text, span, x, y, scale, getGlyph);
+    // All lit pixels of the span in one call: the same pixels as one fill
+    // per pixel, at a fraction of the calls.
+    static std::vector<SDL_Rect> cells;
+    cells.clear();
+    int px = penStart;
+    for (size_t i = span.first; i < span.last; ++i) {
+        appendGlyphCells(cells, getGlyph(text[i]), px, y, scale);
+        px += advance;
+    }
+    if (!cells.empty()) SDL_RenderFillRects(renderer, cells.data(), static_cast<int>(cells.size()));
 }
 
 void appendGlyphCells(std::vector<SDL_Rect>& cells, const Glyph& glyph, int x, int y, int scale) {
@@ -97,19 +107,4 @@ void appendGlyphCells(std::vector<SDL_Rect>& cells, const Glyph& glyph, int x, i
         for (int row = 0; row < 7; ++row)
             if (glyph[static_cast<size_t>(col)] & (1u << row))
                 cells.push_back({x + col * scale, y + row * scale, scale, scale});
-}
-
-void fillGlyphCells(SDL_Renderer* renderer, const std::string& text, GlyphSpan span, int x, int y, int scale,
-                    Glyph (*glyphOf)(char)) {
-    // All lit pixels of the span in one call: the same pixels as one fill
-    // per pixel, at a fraction of the calls.
-    static std::vector<SDL_Rect> cells;
-    cells.clear();
-    // Within the span the pen stays on or near the surface, so it fits an int.
-    int px = static_cast<int>(x + static_cast<long long>(span.first) * 6 * scale);
-    for (size_t i = span.first; i < span.last; ++i) {
-        appendGlyphCells(cells, glyphOf(text[i]), px, y, scale);
-        px += 6 * scale;
-    }
-    if (!cells.empty()) SDL_RenderFillRects(renderer, cells.data(), static_cast<int>(cells.size()));
 }

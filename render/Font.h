@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 struct SDL_Renderer;
@@ -51,11 +50,3 @@ int drawSurfaceWidth(SDL_Renderer* renderer);
 // Adds the lit pixels of `glyph` with its top-left corner at (x, y) as
 // scale x scale cells.
 void appendGlyphCells(std::vector<SDL_Rect>& cells, const Glyph& glyph, int x, int y, int scale);
-
-// Fills, in the renderer's draw colour and blend mode, the lit pixels of the
-// characters [span.first, span.last) of `text` as scale x scale cells
-// (scale >= 1), the pen of character 0 at x and moving 6*scale px a
-// character; `glyphOf` gives each character's glyph. One call for the whole
-// span.
-void fillGlyphCells(SDL_Renderer* renderer, const std::string& text, GlyphSpan span, int x, int y, int scale,
-                    Glyph (*glyphOf)(char));
