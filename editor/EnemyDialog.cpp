@@ -91,7 +91,8 @@ void LevelEditor::drawEnemyDialog() {
     drawRectOutline(420, 190, 440, 340, colour);
     drawRect(420, 190, 440, 3, colour, true);
     drawText(std::string("ENEMY: ") + row.name, 430, 197, colour);
-    drawText("#" + std::to_string(enemyEditIndex + 1), 824, 197, uicolor::kLabel);
+    // Appended, not "#" + string: GCC 12 warns falsely (-Wrestrict) on that form.
+    drawText(std::string("#").append(std::to_string(enemyEditIndex + 1)), 824, 197, uicolor::kLabel);
 
     const DialogColumn column{renderer, 420, 440, 0, mouseX, mouseY};
     column.drawCheckboxRow(kReverseRow.y, enemyReverseAtEdge, true, "Reverse at edge of platform (default: on)");

@@ -237,7 +237,8 @@ void LevelEditor::drawMapObjects() {
         const std::string label = t.mode == 1 ? formatted("DEMON TIMER %.0fs%s", t.seconds, plusMinus)
                                               : std::string("DEMON TRIGGER") + plusMinus;
         uiDrawText(renderer, label, zone.x + 3, zone.y + 3, packColor(255, g, 34));
-        uiDrawText(renderer, "#" + std::to_string(i + 1), zone.x + 3, zone.y + 11, kHint);
+        // Appended, not "#" + string: GCC 12 warns falsely (-Wrestrict) on that form.
+        uiDrawText(renderer, std::string("#").append(std::to_string(i + 1)), zone.x + 3, zone.y + 11, kHint);
         std::string hint = hintFor(inputs, MapPress::TRIGGER, i);
         if (!hint.empty())
             hints.push_back({std::move(hint), zone.x + 3, zone.y + zone.h - 10, packColor(255, 187, 68), false});

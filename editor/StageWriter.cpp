@@ -143,8 +143,9 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
     // The temporary sits beside the target so the rename stays on one file
-    // system and is atomic.
-    std::string tempName = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // system and is atomic. (Built by appending: GCC 12 warns falsely,
+    // -Wrestrict, on "." + string.)
+    std::string tempName = (folder / std::string(".").append(target.filename().string()).append(".XXXXXX")).string();
     const int fd = mkstemp(tempName.data());
     if (fd < 0) return false;
 

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, only those missing.
+# Installs the Debian packages a command needs, only those missing:
+#   deps.sh play   building and running the game
+#   deps.sh test   that, and what the tests, benchmarks, fuzzing and the
+#                  virtual screen need (the default)
 # Needs root or sudo only when something is missing; otherwise it says what to
 # run instead.
 set -euo pipefail
-want=(cmake ninja-build pkg-config g++ libsdl2-dev libstb-dev libmpg123-dev
-      libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev sox lame mpg123
+play=(cmake ninja-build pkg-config g++ libsdl2-dev libstb-dev libmpg123-dev)
+test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev sox lame mpg123
       xvfb x11-utils xauth)
+case "${1:-test}" in
+  play) want=("${play[@]}") ;;
+  test) want=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,7 +10,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-bash scripts/deps.sh   # xvfb-run among the rest
+bash scripts/deps.sh test   # xvfb-run among the rest
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target drevin_stage_shots >/dev/null
 

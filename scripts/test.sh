@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command. Installs what is missing (scripts/deps.sh), then runs five
 # stages and prints one line for each, and a summary at the end:
-#   plain       every test, optimised build with debug information
+#   plain       every test, optimised build with debug information; a warning
+#               in our own code fails its build
 #   sanitizers  every test under AddressSanitizer + UndefinedBehaviorSanitizer
 #   thread      the audio thread tests under ThreadSanitizer
 #   window      the one real-window check: under xvfb-run with the X11 driver
@@ -18,7 +19,7 @@
 # number of processors) for building and for ctest.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/deps.sh" || exit 1
+bash "$root/scripts/deps.sh" test || exit 1
 
 export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 jobs="${JOBS:-$(nproc)}"
@@ -107,7 +108,7 @@ gtest_stage_run() {
 }
 
 # 1. Plain.
-ctest_stage plain "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest_stage plain "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDREVIN_WERROR=ON
 
 # 2. AddressSanitizer + UndefinedBehaviorSanitizer.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
