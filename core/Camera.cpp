@@ -32,9 +32,11 @@ void Camera::clamp() {
     if (!(x >= 0.0f)) x = 0.0f;  // also NaN
     if (!(y >= 0.0f)) y = 0.0f;
     const float maxX = worldW - kViewWidth;
-    const float maxY = worldH - kViewHeight;
     if (maxX > 0.0f && x > maxX) x = maxX;
-    if (maxY > 0.0f && y > maxY) y = maxY;
+    if (worldH - kViewHeight > 0.0f) {
+        const float maxY = worldH - kViewHeight + kStatusStripHeight;
+        if (y > maxY) y = maxY;
+    }
 }
 
 SDL_Rect Camera::worldToScreen(const Rect& r) const {

@@ -182,7 +182,7 @@ void GameState::activateMainMenuItem() {
                 continues = save.continues;
                 clearStageFades();
                 mode = PLAYING;
-                loadStage(std::clamp(save.stage, 0, 3));
+                loadStage(continueStageIndex(save));
                 fadingIn = true;
             } else {
                 mode = INTRO;

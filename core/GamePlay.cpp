@@ -198,7 +198,7 @@ void GameState::stageComplete() {
     audio.playStageClearJingle();
     audio.fadeOutAll(kStageClearFade);
 
-    save.level = 1;
+    save.level = kPlayedLevel;
     save.stage = stageIndex + 1;
     save.highestLevel = std::max(save.highestLevel, 1);
     save.highestStage = std::max(save.highestStage, stageIndex + 1);

@@ -66,7 +66,7 @@ void GameState::loadStage(int index) {
     audio.rampMusicVolume(1.0f, 0.0f);
     demonMusicDucked = false;
 
-    const std::string path = stagePath(1, index + 1);
+    const std::string path = stagePath(kPlayedLevel, index + 1);
     StageData stage;
     const bool loaded = loadStageFile(path, stage);
     gameLog("loadStage(%d): datPath=%s loaded=%s", index, path.c_str(),

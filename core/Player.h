@@ -76,6 +76,7 @@ public:
     float spawnX = 0.0f, spawnY = 0.0f;
     float deathTimer = 0.0f;
     int32_t health = kPlayerStartHealth;
+    int32_t startHealth = kPlayerStartHealth;  // health at the stage's load; the HUD's pip count
     float invulnerableTimer = 0.0f;
     float flashTimer = 0.0f;
     bool torchLit = true;

@@ -200,8 +200,10 @@ bool writeSave(const SaveData& save) {
     return true;
 }
 
+int continueStageIndex(const SaveData& save) { return std::clamp(save.stage, 0, kMaxSavedStage - 1); }
+
 void GameState::applyDifficulty() {
-    player.health = std::clamp(difficulty.playerHealth, 1, 10);
+    player.health = player.startHealth = std::clamp(difficulty.playerHealth, 1, 10);
     // continues are kept: only a new game, leaving GAME_OVER and CONTINUE set them.
     if (demonTriggers.empty()) {
         demon.setInterval(difficulty.demonInterval);

@@ -32,6 +32,14 @@ struct SaveData {
     bool operator==(const SaveData&) const = default;
 };
 
+// The one level the game plays: stage files 1-1 to 1-4.
+constexpr int kPlayedLevel = 1;
+
+// The stage index CONTINUE starts from `save`: the one after the last clear,
+// held at the level's last stage once the level is cleared. The main menu's
+// CONTINUE row names the same stage.
+int continueStageIndex(const SaveData& save);
+
 constexpr const char* kSaveFileName = "duvezu_rede.riv";
 constexpr const char* kSaveHeader = "# Drevin Save File v1";
 

@@ -62,12 +62,13 @@ void GameState::renderMainMenu() {
     renderTitleScreen();
     // Read afresh every frame, so a save written meanwhile shows at once. A
     // missing or unreadable file reads as no record, quietly, so the read
-    // alone answers whether there is a save.
+    // alone answers whether there is a save. The row names the stage that
+    // CONTINUE starts, not the highest one reached.
     std::string continueRow = "CONTINUE  (no save)";
     const SaveData record = loadSave(false);
     if (record.valid) {
         char text[48];
-        std::snprintf(text, sizeof text, "CONTINUE  (%d:%d)", record.highestLevel, record.highestStage + 1);
+        std::snprintf(text, sizeof text, "CONTINUE  (%d:%d)", kPlayedLevel, continueStageIndex(record) + 1);
         continueRow = text;
     }
     drawMenuBox("MAIN MENU", {"NEW GAME", continueRow, "SETTINGS", "LEVEL EDITOR", "QUIT"}, menuSelection, 60, 45,

@@ -114,11 +114,17 @@ void Renderer::drawHud(const FrameState& frame) {
     const uint32_t gold = packColor(204, 152, 32, A);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
+    // One pip per point of health the stage began with (EASY's seven among
+    // them), never fewer than five; the panel is as wide as its pips, 53 px
+    // for five.
+    const int pips = std::max(5, frame.player ? frame.player->startHealth : 0);
+    const int panelW = 9 * pips + 8;
+
     // Health panel with "HP" drawn in strokes.
-    fillRect(0, 0, 53, 19, packColor(20, 6, 34, 180));
+    fillRect(0, 0, panelW, 19, packColor(20, 6, 34, 180));
     SDL_SetRenderDrawColor(renderer, 204, 152, 32, 160);
-    SDL_RenderDrawLine(renderer, 1, 18, 52, 18);
-    SDL_RenderDrawLine(renderer, 52, 0, 52, 18);
+    SDL_RenderDrawLine(renderer, 1, 18, panelW - 1, 18);
+    SDL_RenderDrawLine(renderer, panelW - 1, 0, panelW - 1, 18);
     setDrawColor(gold);
     static constexpr SDL_Point kHp[7][2] = {
         {{1, 1}, {1, 4}}, {{3, 1}, {3, 4}}, {{1, 2}, {3, 2}}, {{5, 1}, {5, 4}},
@@ -128,7 +134,7 @@ void Renderer::drawHud(const FrameState& frame) {
 
     const int health = frame.player ? frame.player->health : 0;
     const int beat = static_cast<int>(t * 6.0f);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < pips; ++i) {
         int slot = kSpritePipEmpty;
         if (i < health) {
             slot = kSpritePipFlameA + (static_cast<int>(t * 6.0f + static_cast<float>(i)) & 1);

@@ -8,7 +8,13 @@ TEST(Camera, StaysInsideTheWorld) {
     };
     const Case cases[] = {
         {4480, 2180, 100, 50, 0, 0},
-        {4480, 2180, 4470, 2170, 4160, 2000},
+        // The lowest stop leaves the view's bottom 20 rows, under the status
+        // strip, below the world: its last row shows just above the strip.
+        {4480, 2180, 4470, 2170, 4160, 2020},
+        {4480, 2180, 1000, 2109, 840, 2019},
+        {4480, 2180, 1000, 2110, 840, 2020},
+        {4480, 2180, 1000, 2111, 840, 2020},
+        {4480, 181, 1000, 1000, 840, 21},
         {4480, 2180, 1000, 700, 840, 610},
         {200, 100, 150, 90, 0, 0},  // a world smaller than the view pins it at 0
         {0, 0, 5000, 5000, 5000 - 160, 5000 - 90},  // no world size yet: only the low edges hold
@@ -36,6 +42,9 @@ TEST(Camera, FollowClosesAShareOfTheGapEachStep) {
     for (int i = 0; i < 600; ++i) cam.follow(dt, {9000, -500});
     EXPECT_FLOAT_EQ(cam.x, 4160.0f);
     EXPECT_FLOAT_EQ(cam.y, 0.0f);
+    for (int i = 0; i < 600; ++i) cam.follow(dt, {-500, 9000});
+    EXPECT_FLOAT_EQ(cam.x, 0.0f);
+    EXPECT_FLOAT_EQ(cam.y, 2020.0f);
 }
 
 TEST(Camera, WorldToScreenTruncatesTowardZero) {

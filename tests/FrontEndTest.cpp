@@ -89,18 +89,28 @@ TEST_F(FrontEnd, ContinueRowWithoutAUsableSaveSaysNoSaveQuietly) {
     }
 }
 
-TEST_F(FrontEnd, ContinueRowShowsTheSavesHighestLevelAndStage) {
+// The row names the stage that CONTINUE starts: the one after the last
+// clear, the level's last stage once the level is cleared, whatever stage was
+// reached before.
+TEST_F(FrontEnd, ContinueRowNamesTheStageContinueStarts) {
     testsupport::TempWorkDir dir;
     testsupport::writeFile("data/1-1.dat", "# Drevin Level File v1\n");
-    // A highest stage past the level's last clear shows as that clear.
     const struct {
+        const char* stage;
         const char* highestStage;
         const char* row;
-    } cases[] = {{"0", "CONTINUE  (1:1)"}, {"2147483647", "CONTINUE  (1:5)"}};
+    } cases[] = {
+        {"0", "0", "CONTINUE  (1:1)"},
+        {"3", "3", "CONTINUE  (1:4)"},
+        {"4", "4", "CONTINUE  (1:4)"},           // after the level's last stage
+        {"1", "3", "CONTINUE  (1:2)"},           // game over on 1-2 after 1-4 was reached
+        {"2147483647", "0", "CONTINUE  (1:4)"},  // held at the last stage
+    };
     for (const auto& c : cases) {
-        testsupport::writeFile("data/duvezu_rede.riv", std::string("# Drevin Save File v1\nLEVEL 1\nSTAGE 0\n"
-                                                                   "HIGHEST_LEVEL 1\nHIGHEST_STAGE ") +
-                                                           c.highestStage + "\n");
+        testsupport::writeFile("data/duvezu_rede.riv", std::string("# Drevin Save File v1\nLEVEL 1\nSTAGE ") + c.stage +
+                                                           "\nHIGHEST_LEVEL 1\nHIGHEST_STAGE " + c.highestStage + "\n");
+        game.mode = MAIN_MENU;
+        game.menuSelection = 0;
         game.clock = kPromptOff;
         game.renderMainMenu();
         target.read();
@@ -110,7 +120,13 @@ TEST_F(FrontEnd, ContinueRowShowsTheSavesHighestLevelAndStage) {
         game.drawMenuBox("MAIN MENU", {"NEW GAME", c.row, "SETTINGS", "LEVEL EDITOR", "QUIT"}, 0, 60, 45, 220);
         game.renderer.renderText("UP/DOWN: NAVIGATE   ENTER: SELECT", 61, 160, 0xFF223355, 1);
         target.read();
-        EXPECT_EQ(menu, target.pixels) << c.highestStage;
+        EXPECT_EQ(menu, target.pixels) << c.stage << "/" << c.highestStage;
+
+        // And CONTINUE starts that stage.
+        game.menuSelection = 1;
+        game.activateMenuItem();
+        EXPECT_EQ(game.mode, PLAYING) << c.stage;
+        EXPECT_EQ("CONTINUE  (1:" + std::to_string(game.stageIndex + 1) + ")", c.row) << c.stage;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/PlayFixture.h"
+#include "tests/RenderTarget.h"
 
 using playtest::flatStage;
 using playtest::LogLines;
@@ -112,6 +113,27 @@ TEST(GamePlay, FallingOutOfTheWorldKillsInOneStep) {
     EXPECT_EQ(g.game.player.health, 0);
     EXPECT_EQ(g.game.mode, DIED);
     EXPECT_EQ(log.count("FALL-OFF at y=2203"), 1);
+}
+
+// The status strip always covers the view's bottom 20 rows: a floor on the
+// world's last row, and whoever stands on it, must show above the strip.
+TEST(GamePlay, AFloorOnTheWorldsLastRowShowsAboveTheStatusStrip) {
+    PlayGame g;
+    g.load(flatStage("", kStageRows - 1));
+    ASSERT_TRUE(g.game.player.onGround);
+    ASSERT_EQ(g.game.player.y + kPlayerHeight, 2170.0f);
+    g.step(120);  // the camera settles on him
+    RenderTarget target{g.window.renderer};
+    g.game.renderWorldFrame(0.0f);
+    target.read();
+    EXPECT_EQ(g.game.camera.y, 2020.0f);
+    EXPECT_EQ(static_cast<int>(g.game.player.y + kPlayerHeight - g.game.camera.y), 150);
+    // The floor's tiles, clear of the torch's glow, start on view row 150 with
+    // their lit top-left corners; below the world the strip lies over no tile.
+    for (int x : {150, 200, 250, 300}) {
+        EXPECT_EQ(target.at(x, 150), rgb(0xA8, 0x97, 0xB4)) << x;
+        EXPECT_NE(target.at(x, 149), rgb(0xA8, 0x97, 0xB4)) << x;
+    }
 }
 
 TEST(GamePlay, TriggersFireTogetherAndTheLastSpeedWins) {

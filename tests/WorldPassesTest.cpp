@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,6 +123,56 @@ TEST_F(WorldPasses, HudWithHealthThreeShowsThreeFlamesAndTwoEmbers) {
     EXPECT_TRUE(near(target.at(52, 10), kPanelBorder));
     EXPECT_TRUE(near(target.at(48, 1), kPanel));
     EXPECT_EQ(target.at(60, 5), 0u);
+}
+
+// One pip per point of the health the stage began with, never fewer than
+// five; the panel is as wide as its pips (53 for five).
+TEST_F(WorldPasses, HudHasAPipForEachPointOfTheStartingHealth) {
+    demonScanning();
+    const struct {
+        int startHealth, health, pips, panelW;
+    } cases[] = {
+        {7, 7, 7, 71}, {7, 5, 7, 71}, {5, 5, 5, 53}, {5, 2, 5, 53}, {4, 4, 5, 53}, {1, 1, 5, 53}, {10, 10, 10, 98},
+    };
+    for (const auto& c : cases) {
+        game.player.startHealth = c.startHealth;
+        game.player.health = c.health;
+        target.clear(0, 0, 0);
+        game.renderer.drawHud(frame());
+        target.read();
+        const std::string label = std::to_string(c.startHealth) + "/" + std::to_string(c.health);
+        for (int i = 0; i < c.pips; ++i) {
+            const int bright = flamePixels(4 + 9 * i, 3, 7, 11);
+            if (i < c.health)
+                EXPECT_GT(bright, 10) << label << " pip " << i;
+            else
+                EXPECT_EQ(bright, 0) << label << " pip " << i;
+            EXPECT_GT(target.changedIn(4 + 9 * i, 3, 11 + 9 * i, 14), 10) << label << " pip " << i;
+        }
+        EXPECT_TRUE(near(target.at(c.panelW - 1, 10), kPanelBorder)) << label;
+        EXPECT_TRUE(near(target.at(c.panelW - 2, 18), kPanelBorder)) << label;
+        EXPECT_TRUE(near(target.at(c.panelW - 2, 1), kPanel)) << label;
+        EXPECT_EQ(target.changedIn(c.panelW, 0, 120, 20), 0) << label;
+    }
+}
+
+// EASY's seven points of health: the first two hits each put out a pip.
+TEST_F(WorldPasses, HitsOnEasyShowFromTheFirst) {
+    testsupport::TempWorkDir dir;
+    std::filesystem::create_directory("data");  // the built-in level will do
+    game.difficulty = getDifficultyPreset(0);
+    game.loadStage(0);
+    demonScanning();
+    ASSERT_EQ(game.player.health, 7);
+    for (int hits = 0; hits <= 2; ++hits) {
+        target.clear(0, 0, 0);
+        game.renderer.drawHud(frame());
+        target.read();
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(flamePixels(4 + 9 * i, 3, 7, 11) > 10, i < 7 - hits) << hits << " hits, pip " << i;
+        game.player.invulnerableTimer = 0.0f;
+        game.player.takeDamage();
+    }
 }
 
 TEST_F(WorldPasses, ShardPanelWithNoShardsIsTheBareBox) {
