@@ -290,7 +290,7 @@ def cinder_steps():
     # The chasm: only a running jump clears it, and its shard hangs where
     # the jump peaks.
     s.carve(85, 196, 96, ROWS - 1)
-    s.scroll(84, floor - 1, 'RUN: HOLD SHIFT OR X.', 'A RUNNING JUMP CLEARS WIDE GAPS.', 'FALL IN AND YOU ARE LOST.')
+    s.scroll(84, floor - 1, 'RUN: HOLD SHIFT OR A SHOULDER BUTTON.', 'A RUNNING JUMP CLEARS WIDE GAPS.', 'FALL IN AND YOU ARE LOST.')
     s.shard(91, 201)
 
     # The crate under the cliff.
