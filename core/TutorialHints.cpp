@@ -52,12 +52,14 @@ constexpr HintRow kHints[] = {
 };
 static_assert(sizeof(kHints) / sizeof(kHints[0]) == 11);
 
+// Each names only keys and buttons that do the thing: a pad crouches with the
+// d-pad or the stick held down (its X button does nothing in play).
 const char* controlText(Control control, bool pad) {
     switch (control) {
         case Control::None: return "";
         case Control::Move: return pad ? "ARROWS/WASD  OR  LEFT STICK" : "ARROW KEYS OR WASD";
         case Control::Jump: return pad ? "SPACE/UP  OR  A BUTTON" : "SPACE OR UP ARROW";
-        case Control::Crouch: return pad ? "DOWN/S  OR  X BUTTON" : "DOWN ARROW OR S";
+        case Control::Crouch: return pad ? "DOWN/S  OR  D-PAD DOWN" : "DOWN ARROW OR S";
         case Control::Crate: return "WALK INTO THE CRATE TO PUSH IT";
     }
     return "";

@@ -30,7 +30,10 @@ check them):
     through cover blocks;
   - flyers keep to open air: a sine-wave flyer crosses the whole world at its
     height and a swooper follows the player through rock, so the stages use
-    flyers that circle over a stretch of open air.
+    flyers that circle over a stretch of open air;
+  - a boss's hall has an entrance out of its reach, where a player arriving at
+    any time can stop, watch it and choose when to go in, and a player who
+    walks straight there sees it drop in.
 """
 
 import argparse
@@ -290,7 +293,7 @@ def cinder_steps():
     # The chasm: only a running jump clears it, and its shard hangs where
     # the jump peaks.
     s.carve(85, 196, 96, ROWS - 1)
-    s.scroll(84, floor - 1, 'RUN: HOLD SHIFT OR X.', 'A RUNNING JUMP CLEARS WIDE GAPS.', 'FALL IN AND YOU ARE LOST.')
+    s.scroll(84, floor - 1, 'RUN: HOLD SHIFT OR A SHOULDER BUTTON.', 'A RUNNING JUMP CLEARS WIDE GAPS.', 'FALL IN AND YOU ARE LOST.')
     s.shard(91, 201)
 
     # The crate under the cliff.
@@ -579,17 +582,26 @@ def ossuary_stair():
 
 # ---------------------------------------------------------------------------
 # Stage 4: Hall of the Warden (Demon Citadel III). A gatehouse of the hells'
-# mixed guards and a hound that hunts in runs, then the Warden's hall. The
-# Warden keeps to rules of its own: it appears at (2204, 1748) and falls,
-# then walks x 672 to 3736 (its body 72 px wide) with its feet at y 2170
-# and its head at y 2062, through whatever tiles lie there. So the hall's
-# floor is the world's bottom row, its walls stand outside that walk,
-# nothing solid comes lower than row 205 over it, and its lair is open above
-# its fall. Two arches split the hall into three bays and come down to just
-# over the Warden's head: up on the ledges KEL is out of its reach and can
-# drop on its head, but to go from one bay to the next he must go down to
-# its floor. Six shards: one in the gatehouse, a high one and a floor one in
-# each outer bay, one in the lair.
+# mixed guards and a hound that hunts in runs, a gallery over the hall's
+# roof, then the Warden's hall. The Warden keeps to rules of its own: it
+# waits out its delay, appears at (2204, 1748) and falls, turned toward KEL
+# (it lands some 60 px to his side of x 2204), then walks x 672 to 3736 (its
+# body 72 px wide) with its feet at y 2170 and its head at y 2062, through
+# whatever tiles lie there. So the hall's floor is the world's bottom row,
+# its walls stand outside that walk, nothing solid comes lower than row 205
+# over it, and its lair is open above its fall. Two arches split the hall
+# into three bays and come down to just over the Warden's head: up on the
+# ledges KEL is out of its reach and can drop on its head, but to go from
+# one bay to the next he must go down to its floor.
+# The hall's one way in is the gallery, and it ends over the middle bay at
+# the hall's entrance: a balcony over the Warden's head just west of its
+# fall, where KEL can stand as long as he likes, see the Warden drop in and
+# walk under him (it turns toward him every 4 s), and choose when to drop
+# onto its head or its floor. The Warden lands 55 s after GO: a player who
+# walks straight there is there first, even one who leaves the gatehouse
+# hint open until it closes by itself (he comes about 49 s after GO).
+# Six shards: one in the gatehouse, a high one and a floor one in each
+# outer bay, one in the lair.
 # ---------------------------------------------------------------------------
 def wardens_hall():
     s = Stage(4, 'Hall of the Warden', background=14)
@@ -603,8 +615,8 @@ def wardens_hall():
     # The gatehouse.
     s.carve(1, 190, 66, gate - 1)
     s.teeth(1, 66, 189, seed=41)
-    s.scroll(8, gate - 1, 'THE WARDEN WALKS THE HALL AHEAD.', 'WAIT ON A LEDGE, DROP ON ITS HEAD,',
-             'THEN RUN CLEAR OF ITS BODY.')
+    s.scroll(8, gate - 1, 'THE WARDEN DROPS INTO THE HALL AHEAD.', 'WATCH IT FROM A LEDGE, DROP ON ITS',
+             'HEAD, THEN RUN CLEAR OF ITS BODY.')
     s.enemy(19, 0, 16, gate - 1, hound_cycles=2)  # waits at its kennel door
     s.deco('iron_door', 16, gate - 1)
     s.enemy(45, 0, 24, gate - 1, range_px=40)
@@ -613,8 +625,16 @@ def wardens_hall():
     s.ledge(30, 197, 5)
     s.shard(32, 195)
 
-    # The hall, its lair over the middle bay, the arches, and the gatehouse
-    # floor running on as a sill over the Warden's head.
+    # The stair at the gatehouse's east end, up through its roof to the
+    # gallery, which runs east over the hall's roof to the lair's mouth.
+    s.carve(57, 180, 66, gate - 1)
+    s.carve(57, 180, 192, 186)
+    s.teeth(57, 192, 179, seed=48, depth=(0, 1))
+    for c0, top in ((58, 198), (61, 193), (64, 187)):
+        s.rock(c0, top, 66, gate - 1)
+
+    # The hall, its lair over the middle bay, the arches, and its west wall,
+    # the gatehouse's east end.
     s.carve(67, 188, 380, floor - 1)
     s.carve(193, 181, 254, 187)                    # the lair's mouth, high over the climbs to it
     s.carve(205, 172, 242, 180)                    # the lair
@@ -623,7 +643,7 @@ def wardens_hall():
     s.teeth(193, 204, 180, seed=46, depth=(0, 1))
     s.teeth(243, 254, 180, seed=47, depth=(0, 1))
     s.teeth(205, 242, 171, seed=45, depth=(0, 1))
-    s.rock(67, gate, 72, perch)
+    s.rock(67, 188, 72, perch)
     arches = ((161, 166), (281, 286))
     for c0, c1 in arches:
         s.rock(c0, 188, c1, perch)
@@ -645,9 +665,10 @@ def wardens_hall():
         s.ledge(c0, row, width)
         s.ledge(447 - c0 - width + 1, row, width)  # the mirror image about the lair's middle
     s.ledge(221, 188, 6)                           # the throne's step: the Warden falls past it once
+    s.ledge(194, perch, 19)                        # the balcony under the gallery's end: the hall's entrance
     s.shard(223, 186)
-    s.enemy(64, 0, 200, floor - 1, range_px=60)
-    s.enemy(4, 8, 192, 198, flying=True, range_px=60)
+    s.enemy(64, 0, 247, floor - 1, range_px=60)
+    s.enemy(4, 8, 180, 194, flying=True, range_px=50)
     s.enemy(4, 8, 255, 198, flying=True, range_px=60)
 
     # The east bay: a floor shard where the imp runs, a high shard, and
@@ -659,7 +680,7 @@ def wardens_hall():
     s.shard(312, floor - 1)
     s.shard(332, high - 2)
     s.enemy(74, 0, 335, floor - 1, range_px=80)
-    s.boss = (3, 12.0, 0, 5)
+    s.boss = (3, 55.0, 0, 5)  # the countdown, 3.7 s, about pays for its entry, 2.5 s, and fall, 1.3 s
 
     # The keep beyond: a golem, and an archer by the exit shooting down the
     # keep's length (its shots die out over the tribune, short of the hall's
@@ -674,7 +695,7 @@ def wardens_hall():
     # the high ones, pillars along the floor, the arches' eyes and mouths,
     # the lair's throne, and the gates in and out.
     for c0, row, width in ((80, perch, 6), (108, perch, 6), (132, perch, 6), (176, perch, 6), (266, perch, 6),
-                           (294, perch, 6), (318, perch, 5), (342, perch, 5)):
+                           (294, perch, 6), (318, perch, 5), (342, perch, 5), (194, perch, 8), (205, perch, 8)):
         s.deco('banner', c0 + width // 2, row + 1, anchor='ceiling')
     for c, row in ((101, high), (188, high), (259, high), (334, high)):  # clear of the high shards
         s.deco('hellfire_bowl', c, row - 1, anchor='centre', dy=-3)
@@ -689,10 +710,10 @@ def wardens_hall():
     s.deco('hell_mouth', 223, 174, anchor='centre')
     s.deco('sigil', 223, floor - 2, anchor='centre')
     s.deco('hell_gate', 437, keep - 1)
-    s.deco('hell_gate', 64, gate - 1)
+    s.deco('hell_gate', 189, 186)
     s.scatter(['chain', 'chain', 'stalactite'], s.ceiling_cells(1, 446), seed=7, gap=(6, 12), anchor='ceiling')
     s.scatter(['iron_spike', 'skull', 'hellfire_bowl', 'rock'], s.floor_cells(1, 446), seed=8, gap=(8, 16),
-              keep_clear=[5, 8, 122, 223, 312, 441])
+              keep_clear=[5, 8, 122, 189, 223, 312, 441])
     return s
 
 

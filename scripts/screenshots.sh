@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Takes the README's pictures again: docs/play.png (KEL on a ledge as the
-# Warden comes to walk under it) and docs/editor.png (the editor on the
-# second stage). With --review it also takes the pictures for looking the
-# stages over, in build/shots/: each stage at its start and at its busiest
-# place, and each stage whole.
+# Takes the README's pictures again: docs/play.png (KEL on the balcony at the
+# Warden's hall's entrance as the Warden, a minute in, comes to walk under
+# it) and docs/editor.png (the editor on the second stage). With --review it
+# also takes the pictures for looking the stages over, in build/shots/: each
+# stage at its start and at its busiest place, and each stage whole.
 #
 # The game draws into a real window under a virtual X server (xvfb-run), from
 # the repository root so that it finds data/.
@@ -20,7 +20,7 @@ shoot() {
 }
 
 mkdir -p docs
-shoot play 3 docs/play.png 1790 2032 1380
+shoot play 3 docs/play.png 2060 2032 3600
 shoot editor data/1-2.dat docs/editor.png 28 165 12
 
 if [ "${1:-}" = "--review" ]; then

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/Enemies.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "render/WorldDraw.h"
 #include "tests/support/Headless.h"
 
 // The shipped stages played the way a first-time player plays them: he stops
@@ -65,7 +67,8 @@ protected:
     // player down at each place in turn for `kRounds` rounds; `stay` holds
     // him there. Returns, per place, the times from the load at which he
     // arrived there and was hurt before he left.
-    std::vector<std::string> play(int index, const std::vector<Place>& places, const std::function<void()>& stay) {
+    std::vector<std::string> play(int index, const std::vector<Place>& places, const std::function<void()>& stay,
+                                  int rounds = kRounds) {
         gameRandReset();
         resetSharedHitTimers();
         bossContactTimer() = 0.0f;
@@ -73,7 +76,7 @@ protected:
         steps = 0;
         while (game.countdownActive) step(1);
         std::vector<std::string> hurtAt(places.size());
-        for (int round = 0; round < kRounds; ++round)
+        for (int round = 0; round < rounds; ++round)
             for (size_t k = 0; k < places.size(); ++k) {
                 // A fresh player, as if he had walked there: no hit taken at
                 // the place before still shields him.
@@ -185,5 +188,161 @@ TEST_F(ShippedStagesPlay, CrouchingBesideCoverIsSafeAtAnyArrival) {
             }
             EXPECT_TRUE(safeSide) << "stage 1-" << index + 1 << " " << covers[c] << tally;
         }
+    }
+}
+
+
+// --- The Warden's hall ----------------------------------------------------
+
+namespace {
+
+constexpr int kWardenStage = 3;
+// The hall's entrance: the balcony under the gallery's end, its top at
+// y 2050, over the Warden's head (y 2062), from x 1940 to 2130. The Warden
+// comes down just east of it.
+constexpr float kEntranceLeft = 1940.0f;
+constexpr float kEntranceRight = 2130.0f;
+constexpr float kEntranceTop = 2050.0f;
+constexpr float kOnEntranceY = kEntranceTop - kPlayerHeight;
+
+// The world a player sees: the view above the status strip. At the
+// camera's lowest stop the view may also sit 20 px lower (the strip then
+// lies below the world), so a check holds for both.
+std::vector<Rect> shownWorld(const Camera& c) {
+    const float shownH = static_cast<float>(kStatusStripTop);
+    std::vector<Rect> shown{{c.x, c.y, kViewWidth, shownH}};
+    if (c.y >= c.worldH - kViewHeight) shown.push_back({c.x, c.worldH - shownH, kViewWidth, shownH});
+    return shown;
+}
+
+Rect wardenBody(const Boss& b) { return {b.x, b.y, kBossBodyW, kBossBodyH}; }
+
+bool wardenShows(const GameState& game) {
+    for (const Rect& v : shownWorld(game.camera))
+        if (!v.intersects(wardenBody(game.boss))) return false;
+    return true;
+}
+
+bool wardenWhollyShown(const GameState& game) {
+    const Rect b = wardenBody(game.boss);
+    for (const Rect& v : shownWorld(game.camera))
+        if (b.x < v.x || b.right() > v.right() || b.y < v.y || b.bottom() > v.bottom()) return false;
+    return true;
+}
+
+// Standing on its floor it is taller than what the view shows over a player
+// out of its reach: its whole width and its head and shoulders (the top
+// 40 px of its 108) must show.
+bool wardenHeadShown(const GameState& game) {
+    const Rect b = wardenBody(game.boss);
+    for (const Rect& v : shownWorld(game.camera))
+        if (b.x < v.x || b.right() > v.right() || b.y < v.y || b.y + 40.0f > v.bottom()) return false;
+    return true;
+}
+
+}  // namespace
+
+// The hall's entrance is where a player, whenever he gets there, stops
+// unhurt and watches the Warden before he chooses to go in: standing there
+// 10 s, anywhere along it, costs no hit, from GO until long after a slow
+// player has come, and once the Warden is down it shows each time.
+TEST_F(ShippedStagesPlay, StandingAtTheHallsEntranceIsSafeAtAnyArrival) {
+    constexpr int kStandSteps = 600;     // 10 s
+    constexpr int kEntranceRounds = 15;  // arrivals from GO to 140 s after it
+    game.loadStage(kWardenStage);
+    ASSERT_TRUE(game.boss.placed);
+    for (float x = kEntranceLeft; x + kPlayerWidth <= kEntranceRight; x += 10.0f) {
+        const Place place{"entrance at x " + std::to_string(static_cast<int>(x)), x, kOnEntranceY};
+        ASSERT_EQ(standingY(game.tileMap, x, kOnEntranceY - 10.0f), kOnEntranceY) << place.name << " has no floor";
+        std::string unseen;
+        const auto hurtAt = play(kWardenStage, {place}, [&] {
+            const int arrived = steps;
+            const bool landed = game.boss.grounded;
+            bool seen = false;
+            for (int i = 0; i < kStandSteps; ++i) {
+                step(1);
+                seen |= wardenShows(game);
+            }
+            if (landed && !seen) unseen += " " + std::to_string(arrived / 60) + " s";
+        }, kEntranceRounds);
+        EXPECT_EQ(hurtAt[0], "") << place.name << ": hurt when arriving at";
+        EXPECT_EQ(unseen, "") << place.name << ": the Warden never showed when arriving at";
+    }
+}
+
+// A first-time player walks straight from the spawn to the hall's entrance,
+// jumping the gatehouse's guards and climbing to the gallery, and stops at
+// the entrance's far end. He reads the gatehouse hint on the way: for a
+// moment, or until it closes by itself. Either way he is there before the
+// Warden comes down, sees the whole of it fall past, and sees it land.
+TEST_F(ShippedStagesPlay, AWalkerReadingTheGatehouseHintSeesTheWardenDropIn) {
+    // Walk right to x, then (when `jump`) jump with it held until landed.
+    struct Leg {
+        float x;
+        bool jump;
+    };
+    const Leg legs[] = {
+        {190.0f, true},   // over the beetle
+        {350.0f, true},   // over the hopper
+        {510.0f, true},   // over the crawler onto the stair
+        {585.0f, true},   // up the stair
+        {615.0f, true},   // onto the gallery
+        {2105.0f, false}, // along it, down past its end, to the entrance's far end
+    };
+    for (const int readSeconds : {0, 8, 19}) {
+        SCOPED_TRACE("the hint read for " + std::to_string(readSeconds) + " s");
+        gameRandReset();
+        resetSharedHitTimers();
+        bossContactTimer() = 0.0f;
+        game.loadStage(kWardenStage);
+        ASSERT_TRUE(game.boss.placed);
+        steps = 0;
+        while (game.countdownActive) step(1);
+        const int go = steps;
+        size_t leg = 0;
+        int jumpSteps = -1;  // -1: walking
+        int readSteps = 0, arrived = -1;
+        bool hintRead = false, fallSeen = false;
+        while (!game.boss.grounded && steps - go < 120 * 60) {
+            PlayerInput in;
+            if (game.popupOpen) {
+                hintRead = true;
+                if (++readSteps >= readSeconds * 60) game.popupOpen = false;  // closed with Return
+            } else if (leg < std::size(legs)) {
+                in.right = true;
+                if (jumpSteps < 0 && game.player.x >= legs[leg].x) {
+                    if (legs[leg].jump) {
+                        jumpSteps = 0;
+                    } else {
+                        in.right = false;
+                        ++leg;
+                    }
+                }
+                if (jumpSteps >= 0) {
+                    in.jumpHeld = true;
+                    in.jumpPressed = jumpSteps == 0;
+                    if (++jumpSteps > 2 && game.player.onGround) {
+                        jumpSteps = -1;
+                        ++leg;
+                    }
+                }
+                if (leg == std::size(legs)) arrived = steps;
+            }
+            game.frameInput = in;
+            step(1);
+            if (game.boss.state == BOSS_ACTIVE && !game.boss.grounded) fallSeen |= wardenWhollyShown(game);
+        }
+        const std::string times = "arrived " + std::to_string((arrived - go) / 60.0f) + " s after GO, the Warden landed " +
+                                  std::to_string((steps - go) / 60.0f) + " s after it";
+        ASSERT_TRUE(game.boss.grounded) << "the Warden never landed";
+        EXPECT_TRUE(hintRead);
+        ASSERT_GE(arrived, 0) << "never got to the entrance; " << times;
+        EXPECT_TRUE(game.player.onGround && game.player.y == kOnEntranceY && game.player.x >= kEntranceLeft &&
+                    game.player.x + kPlayerWidth <= kEntranceRight)
+            << "not standing at the entrance but at (" << game.player.x << ", " << game.player.y << "); " << times;
+        EXPECT_TRUE(fallSeen) << times;
+        EXPECT_TRUE(wardenHeadShown(game)) << "the Warden landed at x " << game.boss.x << ", the view at ("
+                                           << game.camera.x << ", " << game.camera.y << "); " << times;
+        EXPECT_GT(game.player.health, 0);
     }
 }

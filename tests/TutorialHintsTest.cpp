@@ -47,7 +47,7 @@ TEST(TutorialHints, TextsNameTheControlsOfTheInputDevice) {
     EXPECT_EQ(keys[2].line3, "WALK INTO THE CRATE TO PUSH IT");
     EXPECT_EQ(pad[2].line3, keys[2].line3);
     EXPECT_EQ(keys[4].line3, "DOWN ARROW OR S");
-    EXPECT_EQ(pad[4].line3, "DOWN/S  OR  X BUTTON");
+    EXPECT_EQ(pad[4].line3, "DOWN/S  OR  D-PAD DOWN");
     EXPECT_EQ(keys[5].line3, "");
     EXPECT_FALSE(keys[5].collected);
     const auto last = tutorialHintsFor(3, preset(0), false);
