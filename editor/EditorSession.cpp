@@ -4,7 +4,7 @@
 
 #include "core/DataDir.h"
 #include "editor/LevelEditor.h"
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 
 namespace {
 

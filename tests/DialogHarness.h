@@ -8,7 +8,7 @@
 
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 #include "tests/EditorEvents.h"
 #include "tests/EditorSurface.h"
 #include "tests/support/Headless.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/LevelEditor.h"
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 #include "tests/EditorBench.h"
 
 // Synthetic SDL events handed straight to an editor's dispatcher.

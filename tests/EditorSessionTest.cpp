@@ -7,7 +7,7 @@
 
 #include "editor/LevelEditor.h"
 #include "editor/StageWriter.h"
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 #include "tests/EditorEvents.h"
 #include "tests/support/Headless.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 #include "tests/support/Headless.h"
 
 namespace fs = std::filesystem;

@@ -241,12 +241,12 @@ TEST(UiKit, CheckboxesAndToggleRowShowTheirState) {
 }
 
 TEST(UiKit, EveryCharacterOfTheEditorsTextsHasAGlyphOfItsOwn) {
-    // Every text the editor draws is a literal of its sources or of the file
-    // prompt it shows, or comes from the tables below. Control characters
-    // are never drawn (they are line ends of the files it writes).
+    // Every text the editor draws (its file prompt's among them) is a
+    // literal of its sources, or comes from the tables below. Control
+    // characters are never drawn (they are line ends of the files it writes).
     std::vector<std::pair<std::string, std::string>> texts;  // where, text
     const std::filesystem::path root = DREVIN_SOURCE_DIR;
-    std::vector<std::filesystem::path> sources = {root / "platform/FilePrompt.cpp"};
+    std::vector<std::filesystem::path> sources;
     for (const auto& entry : std::filesystem::directory_iterator(root / "editor")) sources.push_back(entry.path());
     for (const auto& path : sources)
         for (const std::string& text : stringLiterals(readFile(path)))
@@ -258,6 +258,7 @@ TEST(UiKit, EveryCharacterOfTheEditorsTextsHasAGlyphOfItsOwn) {
     ASSERT_TRUE(found("Zoom: %d%%  [-] [+]"));
     ASSERT_TRUE(found("(none \xE2\x80\x94 click Browse)"));
     ASSERT_TRUE(found("\xE2\x86\x95"));
+    ASSERT_TRUE(found("(NO MATCHING FILES)"));  // the file prompt's
 
     for (const EnemyType& type : kEnemyTypes) texts.emplace_back("enemy types", type.name);
     for (int category = 0; category < 5; ++category)

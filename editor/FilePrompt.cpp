@@ -1,4 +1,4 @@
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 
 #include <algorithm>
 #include <cctype>
