@@ -258,6 +258,8 @@ TEST(EditorCommits, MovingPlatformsTakeTheNextIdOrKeepTheirOwn) {
 }
 
 TEST(EditorCommits, DemonTriggerStoresModeTimerAndLevel) {
+    // 39 nines are past the largest float, 400 past the largest double.
+    const std::string nines39(39, '9'), nines400(400, '9');
     struct Case {
         int mode;
         bool random;
@@ -274,9 +276,12 @@ TEST(EditorCommits, DemonTriggerStoresModeTimerAndLevel) {
         {1, false, "abc", -2, false, 1.0f, 0, "mode=1 timer=1s random=0"},
         {1, false, "", 4, false, 1.0f, 4, "mode=1 timer=1s random=0"},
         // The dialog's field holds at most what a stage file keeps.
+        {1, false, "99998", 1, false, 99998.0f, 1, "mode=1 timer=99998s random=0"},
         {1, false, "99999", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
         {1, false, "100000", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
         {1, false, "9999999", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
+        {1, false, nines39.c_str(), 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
+        {1, false, nines400.c_str(), 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.log);

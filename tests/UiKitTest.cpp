@@ -145,6 +145,32 @@ TEST(UiKit, LongValuesAreCut) {
     EXPECT_EQ(counterFieldText("short", 200), "short");
 }
 
+TEST(UiKit, TextFieldKeepsTheEndOfALongValueInsideItsBox) {
+    // A field 100 px wide with the label "ID:" has room for 11 cells.
+    const std::string arrow = "\xE2\x86\x92";  // one cell of three bytes
+    const struct {
+        const char* value;
+        bool focused;
+        std::string shown;
+    } cases[] = {
+        {"0123456789", true, "0123456789_"},
+        {"0123456789A", true, "..3456789A_"},
+        {"0123456789A", false, "0123456789A"},
+        {"0123456789AB", false, "..3456789AB"},
+        {"", true, "_"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textFieldText("ID:", c.value, c.focused, 100), c.shown) << c.value;
+    std::string arrows;
+    for (int i = 0; i < 12; ++i) arrows += arrow;
+    EXPECT_EQ(textFieldText("ID:", arrows, true, 100), ".." + arrows.substr(3 * 4) + "_");
+
+    Surface s;
+    uiDrawTextField(s.w.renderer, 100, 100, 100, "ID:", "0123456789AB", true);
+    EXPECT_TRUE(s.showsText("..456789AB_", 128, 109, uicolor::kText, packColor(42, 20, 8)));
+    for (int x = 196; x < 260; ++x)
+        for (int y = 109; y < 116; ++y) ASSERT_NE(s.at(x, y), uicolor::kText) << x << "," << y;
+}
+
 TEST(UiKit, TileColoursByCode) {
     const struct {
         int code;
