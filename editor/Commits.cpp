@@ -177,10 +177,19 @@ void LevelEditor::openStageSettings() {
     dialog = DIALOG_STAGE_SETTINGS;
 }
 
+// A music name is one word of the stage file's MUSIC line, and no line of
+// it holds a control character (the reader would drop it, so the name
+// would not read back as written).
 bool LevelEditor::acceptMusicName(const std::string& name) {
-    if (musicNameFits(name)) return true;
-    setStatus("Music name cannot contain blanks", false);
-    return false;
+    if (holdsAny(name, isBlank)) {
+        setStatus("Music name cannot contain blanks", false);
+        return false;
+    }
+    if (holdsAny(name, isControl)) {
+        setStatus("Music name cannot contain control characters", false);
+        return false;
+    }
+    return true;
 }
 
 // Stores exactly what openStageSettings loads; the demon's wait mode and

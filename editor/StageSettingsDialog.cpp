@@ -176,8 +176,8 @@ void LevelEditor::browseStageMusic() {
     if (path.empty()) return;
     const std::string stem = std::filesystem::path(path).stem().string();
     focus = kMusic;
-    if (!musicNameFits(stem)) {
-        dialogRefusal = kRefusedBlankInMusic;
+    if (!acceptMusicName(stem)) {
+        dialogRefusal = holdsAny(stem, isBlank) ? kRefusedBlankInMusic : kRefusedControlInMusic;
         return;
     }
     dialogRefusal.clear();

@@ -158,6 +158,52 @@ TEST(EditorCommits, TextTheStageFileCannotCarryIsRefused) {
     refused("Shard id cannot contain blanks");
 }
 
+TEST(EditorCommits, AMusicNameWithAControlCharacterIsRefusedWhicheverWayItComes) {
+    // A control character would be written raw into the MUSIC line, which
+    // then reads back otherwise.
+    for (const char* name : {"esc\x1bname", "del\x7fname", "\x01"}) {
+        for (bool dirtyBefore : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (dirtyBefore ? " dirty" : " saved"));
+            EditorBench b;
+            LevelEditor& ed = b.editor;
+            ed.stage.music = "kept";
+            ed.pushUndo();
+            ed.dirty = dirtyBefore;
+            const StageData before = ed.stage;
+            auto untouched = [&] {
+                EXPECT_EQ(ed.statusText, "Music name cannot contain control characters");
+                EXPECT_FALSE(ed.statusOk);
+                EXPECT_TRUE(ed.stage == before);
+                EXPECT_EQ(ed.undoStack.size(), 1u);
+                EXPECT_TRUE(ed.redoStack.empty());
+                EXPECT_EQ(ed.dirty, dirtyBefore);
+            };
+            const std::string path = std::string("data/music/") + name + ".mp3\n";
+
+            {
+                editortest::PromptScript script(path);  // OPEN MUSIC
+                ed.browseMusic();
+            }
+            untouched();
+
+            ed.openStageSettings();
+            ed.setStatus("", true);
+            {
+                editortest::PromptScript script(path);  // Stage Settings' Browse
+                ed.browseStageMusic();
+            }
+            untouched();
+            EXPECT_EQ(ed.stageMusicText, "kept");
+            EXPECT_EQ(ed.dialogRefusal, "No control characters in a music name");
+
+            ed.setStatus("", true);
+            ed.stageMusicText = name;  // however it got there, OK refuses it too
+            EXPECT_FALSE(ed.commitStageProps());
+            untouched();
+        }
+    }
+}
+
 TEST(EditorCommits, EmptyIdsTakeTheNextFreeId) {
     EditorBench b;
     LevelEditor& ed = b.editor;
