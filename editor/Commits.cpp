@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "core/Boss.h"
 #include "editor/DialogParts.h"
@@ -21,11 +19,12 @@ constexpr int kFireballRateMin = 1;   // per second
 constexpr int kFireballRateMax = 10;
 constexpr int kTriggerLevelMax = 4;   // beam sweep levels 0..4
 
-// The leading number of `text` as a C stream reads it; 0 when there is none
-// or it is not finite.
-float readNumber(const std::string& text) {
-    const float v = std::strtof(text.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0f;
+// The leading number of typed seconds; 0 when there is none. Read as a
+// double, where a long row of digits overflows to infinity at the earliest
+// (which the clamp then holds at the cap), never to a float's infinity.
+double readSeconds(const std::string& text) {
+    double v = 0.0;
+    return readLeadingNumber(text, v) ? v : 0.0;
 }
 
 }  // namespace
@@ -144,7 +143,7 @@ bool LevelEditor::commitDemonTrigger() {
     DemonTrigger& trigger = stage.demonTriggers[triggerEditIndex];  // its place stays
     trigger.mode = triggerMode;
     trigger.random = triggerRandom && triggerMode == 0;
-    trigger.seconds = triggerSecondsWithin(readNumber(secondsText));
+    trigger.seconds = triggerSecondsWithin(readSeconds(secondsText));
     trigger.level = std::clamp(triggerLevel, 0, kTriggerLevelMax);
     if (pushUndoIfChanged(std::move(before))) dirty = true;
     setStatus("Demon trigger #" + std::to_string(triggerEditIndex + 1) + " saved", true);
@@ -178,10 +177,19 @@ void LevelEditor::openStageSettings() {
     dialog = DIALOG_STAGE_SETTINGS;
 }
 
+// A music name is one word of the stage file's MUSIC line, and no line of
+// it holds a control character (the reader would drop it, so the name
+// would not read back as written).
 bool LevelEditor::acceptMusicName(const std::string& name) {
-    if (musicNameFits(name)) return true;
-    setStatus("Music name cannot contain blanks", false);
-    return false;
+    if (holdsAny(name, isBlank)) {
+        setStatus("Music name cannot contain blanks", false);
+        return false;
+    }
+    if (holdsAny(name, isControl)) {
+        setStatus("Music name cannot contain control characters", false);
+        return false;
+    }
+    return true;
 }
 
 // Stores exactly what openStageSettings loads; the demon's wait mode and

@@ -65,12 +65,10 @@ bool appendAllowed(std::string& text, const char* typed, bool (*refuse)(char));
 // through a typing filter: an opener's, a file prompt's).
 bool holdsAny(const std::string& text, bool (*refuse)(char));
 
-// A music name is one word of the stage file's MUSIC line.
-inline bool musicNameFits(const std::string& name) { return !holdsAny(name, isBlank); }
-
-// Why a dialog refused typed text, as its field shows it.
+// Why a dialog refused text, as its field shows it.
 constexpr const char* kRefusedBlankInId = "No blanks in an id";
 constexpr const char* kRefusedBlankInMusic = "No blanks in a music name";
+constexpr const char* kRefusedControlInMusic = "No control characters in a music name";
 constexpr const char* kRefusedBarInLine = "No bars or line breaks";
 constexpr const char* kRefusedLineBreak = "One line only";
 

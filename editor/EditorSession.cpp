@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/DataDir.h"
+#include "editor/FilePrompt.h"
 #include "editor/LevelEditor.h"
-#include "platform/FilePrompt.h"
 
 namespace fs = std::filesystem;
 

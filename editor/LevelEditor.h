@@ -166,7 +166,7 @@ public:
     bool commitDemonTrigger();
     bool commitStageProps();
     // Whether `name` can be the stage's music; when not, an error status
-    // says why. Stage Settings' OK and OPEN MUSIC both ask it.
+    // says why. Stage Settings' OK and Browse and OPEN MUSIC all ask it.
     bool acceptMusicName(const std::string& name);
     void openStageSettings();  // loads the buffers commitStageProps stores
     // One user action, one undo step: a paint stroke or a drag takes its

@@ -220,9 +220,12 @@ void LevelEditor::drawDemonTriggerDialog() {
 
 void LevelEditor::demonTriggerDialogEvent(const SDL_Event& e) {
     const bool typing = triggerMode == 1 && focus == kSecondsFocus;
+    // A number past the cap shows as the cap, so the next Backspace edits that.
     auto rereadSeconds = [&] {
         double v = 0.0;
-        if (readLeadingNumber(secondsText, v)) triggerSeconds = triggerSecondsWithin(v);
+        if (!readLeadingNumber(secondsText, v)) return;
+        triggerSeconds = triggerSecondsWithin(v);
+        if (v > kMaxTriggerSeconds) secondsText = formatNumber("%.0f", triggerSeconds);
     };
     if (e.type == SDL_TEXTINPUT) {
         if (!typing) return;

@@ -176,8 +176,8 @@ void LevelEditor::browseStageMusic() {
     if (path.empty()) return;
     const std::string stem = std::filesystem::path(path).stem().string();
     focus = kMusic;
-    if (!musicNameFits(stem)) {
-        dialogRefusal = kRefusedBlankInMusic;
+    if (!acceptMusicName(stem)) {
+        dialogRefusal = holdsAny(stem, isBlank) ? kRefusedBlankInMusic : kRefusedControlInMusic;
         return;
     }
     dialogRefusal.clear();
@@ -368,7 +368,7 @@ void LevelEditor::drawStageSettingsDialog() {
 
     rule(350, 494, 580);
     drawText("Demon", 352, 502, uicolor::kLabel);
-    drawText("(a stage with demon triggers needs it enabled)", 400, 502, uicolor::kLabel);
+    drawText("(triggers call it whether enabled or not)", 400, 502, uicolor::kLabel);
     drawToggleRow(renderer, mouseX, mouseY, kDemonEnabledRow.x, kDemonEnabledRow.y, kDemonEnabledRow.w,
                   "Demon enabled", demonEnabledValue != 0, focus == kDemonEnabled);
     drawToggleRow(renderer, mouseX, mouseY, kDemonScansRow.x, kDemonScansRow.y, kDemonScansRow.w, "Demon scans",

@@ -1,5 +1,6 @@
 #include "editor/UiKit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "editor/LevelEditor.h"
@@ -141,12 +142,26 @@ void uiDrawButton(SDL_Renderer* r, int x, int y, int w, int h, const std::string
                active ? uicolor::kAccent : uicolor::kText);
 }
 
+std::string textFieldText(const std::string& label, const std::string& value, bool focused, int w) {
+    const std::string shown = focused ? value + "_" : value;
+    // The text starts 10 px in, after the label, and its last lit column
+    // stays 4 px inside the box's right edge; a cell is 6 px with 5 lit.
+    const int room = (w - 13 - uiTextWidth(label)) / 6;
+    const size_t cells = uiTextCells(shown);
+    if (static_cast<int>(cells) <= room) return shown;
+    if (room < 2) return std::string(static_cast<size_t>(std::max(room, 0)), '.');
+    // The end being typed stays in view, behind "..".
+    size_t skip = cells - static_cast<size_t>(room - 2), at = 0;
+    for (; skip > 0; --skip) at += editorTextCell(shown, at).bytes;
+    return ".." + shown.substr(at);
+}
+
 void uiDrawTextField(SDL_Renderer* r, int x, int y, int w, const std::string& label,
                      const std::string& value, bool focused) {
     uiFillRect(r, x, y, w, 26, focused ? packColor(42, 20, 8) : packColor(28, 12, 4));
     uiDrawRectOutline(r, x, y, w, 26, focused ? packColor(255, 204, 68) : packColor(85, 51, 17));
     uiDrawText(r, label, x + 4, y + 9, uicolor::kLabel);
-    uiDrawText(r, focused ? value + "_" : value, x + 10 + uiTextWidth(label), y + 9, uicolor::kText);
+    uiDrawText(r, textFieldText(label, value, focused, w), x + 10 + uiTextWidth(label), y + 9, uicolor::kText);
 }
 
 void drawCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focused) {

@@ -66,8 +66,12 @@ inline int uiTextWidth(const std::string& text, int scale = 1) { return textWidt
 void drawDialogFrame(SDL_Renderer* r, int x, int y, int w, int h, const std::string& title);
 void uiDrawButton(SDL_Renderer* r, int x, int y, int w, int h, const std::string& label,
                   bool active, uint32_t colour);
+// A one-line field, its label inside at the left. A value too long for the
+// box shows its end (the caret's side) behind "..".
 void uiDrawTextField(SDL_Renderer* r, int x, int y, int w, const std::string& label,
                      const std::string& value, bool focused);
+// The text a field of width w shows after `label` for `value`.
+std::string textFieldText(const std::string& label, const std::string& value, bool focused, int w);
 void drawCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focused);
 void drawSystemCheckbox(SDL_Renderer* r, int x, int y, bool checked, bool focused);
 // The "Enabled"/"Disabled" word sits 80 px left of the row's right edge

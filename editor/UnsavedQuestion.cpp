@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "editor/FilePrompt.h"
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
-#include "platform/FilePrompt.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/FilePrompt.h"
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
-#include "platform/FilePrompt.h"
 #include "tests/EditorEvents.h"
 #include "tests/EditorSurface.h"
 #include "tests/support/Headless.h"

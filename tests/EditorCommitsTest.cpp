@@ -158,6 +158,52 @@ TEST(EditorCommits, TextTheStageFileCannotCarryIsRefused) {
     refused("Shard id cannot contain blanks");
 }
 
+TEST(EditorCommits, AMusicNameWithAControlCharacterIsRefusedWhicheverWayItComes) {
+    // A control character would be written raw into the MUSIC line, which
+    // then reads back otherwise.
+    for (const char* name : {"esc\x1bname", "del\x7fname", "\x01"}) {
+        for (bool dirtyBefore : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (dirtyBefore ? " dirty" : " saved"));
+            EditorBench b;
+            LevelEditor& ed = b.editor;
+            ed.stage.music = "kept";
+            ed.pushUndo();
+            ed.dirty = dirtyBefore;
+            const StageData before = ed.stage;
+            auto untouched = [&] {
+                EXPECT_EQ(ed.statusText, "Music name cannot contain control characters");
+                EXPECT_FALSE(ed.statusOk);
+                EXPECT_TRUE(ed.stage == before);
+                EXPECT_EQ(ed.undoStack.size(), 1u);
+                EXPECT_TRUE(ed.redoStack.empty());
+                EXPECT_EQ(ed.dirty, dirtyBefore);
+            };
+            const std::string path = std::string("data/music/") + name + ".mp3\n";
+
+            {
+                editortest::PromptScript script(path);  // OPEN MUSIC
+                ed.browseMusic();
+            }
+            untouched();
+
+            ed.openStageSettings();
+            ed.setStatus("", true);
+            {
+                editortest::PromptScript script(path);  // Stage Settings' Browse
+                ed.browseStageMusic();
+            }
+            untouched();
+            EXPECT_EQ(ed.stageMusicText, "kept");
+            EXPECT_EQ(ed.dialogRefusal, "No control characters in a music name");
+
+            ed.setStatus("", true);
+            ed.stageMusicText = name;  // however it got there, OK refuses it too
+            EXPECT_FALSE(ed.commitStageProps());
+            untouched();
+        }
+    }
+}
+
 TEST(EditorCommits, EmptyIdsTakeTheNextFreeId) {
     EditorBench b;
     LevelEditor& ed = b.editor;
@@ -258,6 +304,8 @@ TEST(EditorCommits, MovingPlatformsTakeTheNextIdOrKeepTheirOwn) {
 }
 
 TEST(EditorCommits, DemonTriggerStoresModeTimerAndLevel) {
+    // 39 nines are past the largest float, 400 past the largest double.
+    const std::string nines39(39, '9'), nines400(400, '9');
     struct Case {
         int mode;
         bool random;
@@ -274,9 +322,12 @@ TEST(EditorCommits, DemonTriggerStoresModeTimerAndLevel) {
         {1, false, "abc", -2, false, 1.0f, 0, "mode=1 timer=1s random=0"},
         {1, false, "", 4, false, 1.0f, 4, "mode=1 timer=1s random=0"},
         // The dialog's field holds at most what a stage file keeps.
+        {1, false, "99998", 1, false, 99998.0f, 1, "mode=1 timer=99998s random=0"},
         {1, false, "99999", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
         {1, false, "100000", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
         {1, false, "9999999", 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
+        {1, false, nines39.c_str(), 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
+        {1, false, nines400.c_str(), 1, false, 99999.0f, 1, "mode=1 timer=99999s random=0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.log);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "editor/FilePrompt.h"
 #include "editor/LevelEditor.h"
-#include "platform/FilePrompt.h"
 #include "tests/EditorBench.h"
 
 // Synthetic SDL events handed straight to an editor's dispatcher.

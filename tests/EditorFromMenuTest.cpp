@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/GameState.h"
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 #include "tests/support/Headless.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/FilePrompt.h"
 #include "editor/LevelEditor.h"
 #include "editor/StageWriter.h"
-#include "platform/FilePrompt.h"
 #include "tests/EditorEvents.h"
 #include "tests/support/Headless.h"
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
+#include "tests/EditorSurface.h"
 #include "tests/support/Headless.h"
 
 namespace fs = std::filesystem;
@@ -179,6 +181,48 @@ TEST(FilePrompt, SaveAddsTheExtensionAndAsksBeforeReplacing) {
         EXPECT_EQ(p.state(), FilePrompt::State::Open);
         EXPECT_EQ(p.message().rfind("FOLDER NOT FOUND", 0), 0u);
     }
+}
+
+TEST(FilePrompt, ANameWithAControlCharacterIsListedAsDrawnButNeverEntersThePathField) {
+    TempWorkDir dir;
+    const std::string file = "esc\x1bname.mp3";
+    writeFile("data/music/" + file, "x");
+    fs::create_directories("data/esc\x1b" "dir");
+    auto noControl = [](const std::string& s) {
+        return std::none_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+    };
+
+    FilePromptRequest music;
+    music.title = "Select Music File";
+    music.filters = parseFileFilter("Music Files|*.mp3");
+    music.folder = "data/music";
+    FilePrompt p(music);
+    ASSERT_EQ(names(p), (std::vector<std::string>{"../", file}));
+    // Row 1 of the list, the byte drawn as the kit draws any byte it has no glyph for.
+    EditorSurface s;
+    p.draw(s.w.renderer);
+    EXPECT_TRUE(s.showsText("esc*name.mp3", 400, 249, uicolor::kText, packColor(28, 12, 4)));
+
+    p.handleEvent(key(SDLK_TAB));  // completes up to the byte, not past it
+    EXPECT_EQ(p.field(), "data/music/esc");
+    EXPECT_FALSE(p.message().empty());
+    p.handleEvent(text("\x1b"));
+    EXPECT_EQ(p.field(), "data/music/esc");
+    p.handleEvent(key(SDLK_DOWN));
+    p.handleEvent(key(SDLK_TAB));  // the chosen row's name as well
+    EXPECT_EQ(p.field(), "data/music/esc");
+    p.handleEvent(key(SDLK_RETURN));  // chosen in the list, the file is the answer
+    EXPECT_EQ(p.state(), FilePrompt::State::Accepted);
+    EXPECT_EQ(p.result(), "data/music/" + file);
+
+    FilePrompt up(levelRequest(FilePromptMode::Open));
+    ASSERT_EQ(names(up), (std::vector<std::string>{"../", "esc\x1b" "dir/", "music/"}));
+    up.handleEvent(key(SDLK_DOWN));
+    up.handleEvent(key(SDLK_DOWN));
+    up.handleEvent(key(SDLK_RETURN));  // a folder is entered through the field
+    EXPECT_TRUE(noControl(up.field())) << up.field();
+    EXPECT_EQ(up.state(), FilePrompt::State::Open);
+    EXPECT_FALSE(up.message().empty());
 }
 
 TEST(FilePrompt, QuitCancelsAndIsPassedOn) {

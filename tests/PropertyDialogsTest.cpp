@@ -454,6 +454,38 @@ TEST_F(TriggerDialog, SecondsPastWhatTheFileKeepsSaveOpenSaveTheSame) {
     EXPECT_FLOAT_EQ(ed.stage.demonTriggers.at(0).seconds, 99999.0f);
 }
 
+TEST_F(TriggerDialog, SecondsPastTheCapShowAndStoreTheCap) {
+    open(1, 30.0f);
+    click(600, 355);
+    keys(SDLK_BACKSPACE, 2);
+    type("99998");
+    EXPECT_FLOAT_EQ(ed.triggerSeconds, 99998.0f);
+    EXPECT_EQ(ed.secondsText, "99998");
+    keys(SDLK_BACKSPACE, 5);
+    type(std::string(39, '9'));  // past the largest float
+    EXPECT_FLOAT_EQ(ed.triggerSeconds, 99999.0f);
+    EXPECT_EQ(ed.secondsText, "99999");
+    key(SDLK_BACKSPACE);  // edits what the field shows
+    EXPECT_FLOAT_EQ(ed.triggerSeconds, 9999.0f);
+    type("9");
+    key(SDLK_RETURN);
+    EXPECT_FLOAT_EQ(ed.stage.demonTriggers.at(0).seconds, 99999.0f);
+}
+
+TEST_F(TriggerDialog, LongSecondsStayInsideTheirField) {
+    open(1, 30.0f);
+    click(600, 355);
+    keys(SDLK_BACKSPACE, 2);
+    type(std::string(20, '0') + "5");
+    EXPECT_FLOAT_EQ(ed.triggerSeconds, 5.0f);
+    clear();
+    ed.drawDemonTriggerDialog();
+    // The end that is being typed stays in view inside the box (570..639).
+    EXPECT_TRUE(showsText("..000005_", 580, 355, uicolor::kText, packColor(42, 20, 8)));
+    for (int x = 640; x < 820; ++x)
+        for (int y = 355; y < 362; ++y) ASSERT_NE(at(x, y), uicolor::kText) << x << "," << y;
+}
+
 // --- enemy ---
 
 TEST_F(EnemyDialog, ShowsTheTypesNameAndColourKeptWithinTheTable) {

@@ -256,6 +256,14 @@ TEST_F(StageSettings, EmptyMusicShowsHowToChooseOne) {
     EXPECT_TRUE(showsText(backgroundThemeName(13), 456, 317, uicolor::kText, uicolor::kIdleRow));
 }
 
+TEST_F(StageSettings, TheDemonsHintSaysTriggersCallItEitherWay) {
+    open();
+    clear();
+    ed.drawStageSettingsDialog();
+    // The game runs the demon on a stage with triggers whatever the switch says.
+    EXPECT_TRUE(showsText("(triggers call it whether enabled or not)", 400, 502, uicolor::kLabel, uicolor::kPanel));
+}
+
 TEST_F(StageSettings, BossControlsShowOnlyForABossStage) {
     for (bool boss : {false, true}) {
         open(boss);

@@ -145,6 +145,32 @@ TEST(UiKit, LongValuesAreCut) {
     EXPECT_EQ(counterFieldText("short", 200), "short");
 }
 
+TEST(UiKit, TextFieldKeepsTheEndOfALongValueInsideItsBox) {
+    // A field 100 px wide with the label "ID:" has room for 11 cells.
+    const std::string arrow = "\xE2\x86\x92";  // one cell of three bytes
+    const struct {
+        const char* value;
+        bool focused;
+        std::string shown;
+    } cases[] = {
+        {"0123456789", true, "0123456789_"},
+        {"0123456789A", true, "..3456789A_"},
+        {"0123456789A", false, "0123456789A"},
+        {"0123456789AB", false, "..3456789AB"},
+        {"", true, "_"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textFieldText("ID:", c.value, c.focused, 100), c.shown) << c.value;
+    std::string arrows;
+    for (int i = 0; i < 12; ++i) arrows += arrow;
+    EXPECT_EQ(textFieldText("ID:", arrows, true, 100), ".." + arrows.substr(3 * 4) + "_");
+
+    Surface s;
+    uiDrawTextField(s.w.renderer, 100, 100, 100, "ID:", "0123456789AB", true);
+    EXPECT_TRUE(s.showsText("..456789AB_", 128, 109, uicolor::kText, packColor(42, 20, 8)));
+    for (int x = 196; x < 260; ++x)
+        for (int y = 109; y < 116; ++y) ASSERT_NE(s.at(x, y), uicolor::kText) << x << "," << y;
+}
+
 TEST(UiKit, TileColoursByCode) {
     const struct {
         int code;
@@ -241,12 +267,12 @@ TEST(UiKit, CheckboxesAndToggleRowShowTheirState) {
 }
 
 TEST(UiKit, EveryCharacterOfTheEditorsTextsHasAGlyphOfItsOwn) {
-    // Every text the editor draws is a literal of its sources or of the file
-    // prompt it shows, or comes from the tables below. Control characters
-    // are never drawn (they are line ends of the files it writes).
+    // Every text the editor draws (its file prompt's among them) is a
+    // literal of its sources, or comes from the tables below. Control
+    // characters are never drawn (they are line ends of the files it writes).
     std::vector<std::pair<std::string, std::string>> texts;  // where, text
     const std::filesystem::path root = DREVIN_SOURCE_DIR;
-    std::vector<std::filesystem::path> sources = {root / "platform/FilePrompt.cpp"};
+    std::vector<std::filesystem::path> sources;
     for (const auto& entry : std::filesystem::directory_iterator(root / "editor")) sources.push_back(entry.path());
     for (const auto& path : sources)
         for (const std::string& text : stringLiterals(readFile(path)))
@@ -258,6 +284,7 @@ TEST(UiKit, EveryCharacterOfTheEditorsTextsHasAGlyphOfItsOwn) {
     ASSERT_TRUE(found("Zoom: %d%%  [-] [+]"));
     ASSERT_TRUE(found("(none \xE2\x80\x94 click Browse)"));
     ASSERT_TRUE(found("\xE2\x86\x95"));
+    ASSERT_TRUE(found("(NO MATCHING FILES)"));  // the file prompt's
 
     for (const EnemyType& type : kEnemyTypes) texts.emplace_back("enemy types", type.name);
     for (int category = 0; category < 5; ++category)

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 #include "tests/EditorBench.h"
 
 using editortest::EditorBench;

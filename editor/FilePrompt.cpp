@@ -1,4 +1,4 @@
-#include "platform/FilePrompt.h"
+#include "editor/FilePrompt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,6 +40,17 @@ std::string expandHome(const std::string& path) {
         if (home && *home) return std::string(home) + path.substr(1);
     }
     return path;
+}
+
+constexpr const char* kNoControlMessage = "THE PATH FIELD TAKES NO CONTROL CHARACTERS";
+
+bool isControlByte(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
+
+// The path field never holds a control character (none can be typed, and a
+// listed name that has one is not completed past it): the part of `text`
+// before the first one.
+std::string beforeControl(const std::string& text) {
+    return text.substr(0, static_cast<size_t>(std::find_if(text.begin(), text.end(), isControlByte) - text.begin()));
 }
 
 bool inside(int x, int y, int rx, int ry, int rw, int rh) {
@@ -140,12 +151,13 @@ FilePrompt::FilePrompt(FilePromptRequest request) : request_(std::move(request))
         start = parent.string();
     }
     if (start.back() != '/') start += '/';
-    field_ = start;
+    field_ = beforeControl(start);
     refresh();
 }
 
 void FilePrompt::setField(const std::string& text) {
-    field_ = text;
+    field_ = beforeControl(text);
+    if (field_.size() < text.size()) message_ = kNoControlMessage;
     selection_ = -1;
     top_ = 0;
     refresh();
@@ -275,7 +287,7 @@ void FilePrompt::activateSelection() {
 void FilePrompt::complete() {
     if (selection_ >= 0 && selection_ < static_cast<int>(entries_.size())) {
         const Entry& e = entries_[selection_];
-        if (e.name != "..") setField(folderPart() + e.name + (e.folder ? "/" : ""));
+        if (e.name != "..") completeTo(folderPart() + e.name + (e.folder ? "/" : ""));
         return;
     }
     // The longest common start of the listed names.
@@ -293,7 +305,17 @@ void FilePrompt::complete() {
         while (k < common.size() && k < n.size() && common[k] == n[k]) ++k;
         common.resize(k);
     }
-    if (!first && common.size() > namePart().size()) setField(folderPart() + common);
+    if (!first && common.size() > namePart().size()) completeTo(folderPart() + common);
+}
+
+void FilePrompt::completeTo(const std::string& text) {
+    // Stopped at a control character where the field already ends, the
+    // field and the chosen row stay as they are.
+    if (beforeControl(text) == field_) {
+        message_ = kNoControlMessage;
+        return;
+    }
+    setField(text);
 }
 
 void FilePrompt::moveSelection(int delta) {
@@ -371,7 +393,7 @@ void FilePrompt::handleEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT: {
             std::string text;
             for (const char* p = e.text.text; *p; ++p)
-                if (static_cast<unsigned char>(*p) >= 32 && *p != 127) text += *p;
+                if (!isControlByte(*p)) text += *p;
             if (text.empty()) break;
             message_.clear();
             setField(field_ + text);

@@ -66,6 +66,8 @@ public:
     bool confirmingOverwrite() const { return confirming_; }
     const std::string& message() const { return message_; }
 
+    // The path field never holds a control character: `text` is cut before
+    // its first one (and the prompt says so).
     void setField(const std::string& text);
 
 private:
@@ -73,6 +75,7 @@ private:
     void submit(const std::string& path);
     void activateSelection();
     void complete();
+    void completeTo(const std::string& text);
     void moveSelection(int delta);
     void nextFilter();
     void accept(const std::string& path);
