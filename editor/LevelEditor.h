@@ -170,11 +170,15 @@ public:
     bool acceptMusicName(const std::string& name);
     void openStageSettings();  // loads the buffers commitStageProps stores
     // One user action, one undo step: a paint stroke or a drag takes its
-    // snapshot at its first real change. `beginStroke` starts an action;
-    // `snapshotOnce` pushes the action's snapshot the first time it is called
-    // after that; `strokeTile` paints a cell within the action (snapshot only
-    // when the cell changes); `eraseAt` is the right button's stroke.
+    // snapshot at its first real change. `beginStroke` starts an action (every
+    // press in the map does); `endStroke` ends it (a release, or the stage's
+    // lists replaced: open, new, undo, redo), so that whatever paints next
+    // takes a step of its own; `snapshotOnce` pushes the action's snapshot the
+    // first time it is called within it; `strokeTile` paints a cell within the
+    // action (snapshot only when the cell changes); `eraseAt` is the right
+    // button's stroke.
     void beginStroke();
+    void endStroke();
     void snapshotOnce();
     void strokeTile(int col, int row, uint8_t code);
     void eraseAt(int col, int row);

@@ -179,6 +179,10 @@ void LevelEditor::onMapPress(int x, int y, int button) {
     const bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
     if (left) leftHeld = true;
     if (right) rightHeld = true;
+    // Every press starts an action of its own, also one that grabs nothing:
+    // the button it holds may paint later (move mode ended under it), and
+    // what it paints then is this action's step, never an earlier one's.
+    beginStroke();
     updateObjectHover();  // for this press's point, not the last motion's
     const MapProjection v{zoom, scrollX, scrollY};
     auto grab = [&](SDL_Point at) {
@@ -187,7 +191,6 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         grabMouseX = x;
         grabMouseY = y;
         dragMoved = false;
-        beginStroke();
     };
     // Starts the drag of object i of `list`, held where the press took it.
     auto drag = [&](const auto& list, int i, bool& dragging, int32_t& dragIndex) {
@@ -237,9 +240,8 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         case MapPress::CELL: break;
     }
 
-    // A stroke starts here, also just outside the grid, so that dragging in
-    // from there paints as one undo step.
-    beginStroke();
+    // The stroke began with the press, also just outside the grid, so that
+    // dragging in from there paints as one undo step.
     int col = 0, row = 0;
     if (!screenToCell(x, y, col, row)) return;
     if (left && endpointPending) {
@@ -343,6 +345,9 @@ void LevelEditor::finishDrags() {
         setStatus("Decoration moved", true);
     }
     dropDrags(*this);
+    // The action ends with the release: a button still held paints on as a
+    // step of its own, never inside the drag's.
+    endStroke();
 }
 
 SDL_Point LevelEditor::contextMenuOrigin() const {
@@ -431,4 +436,5 @@ void LevelEditor::onStageListsChanged() {
     // what it would paint next belongs to no step, so painting on takes a
     // press of its own, and with it an undo step of its own.
     leftHeld = rightHeld = false;
+    endStroke();
 }
