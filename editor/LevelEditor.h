@@ -101,6 +101,8 @@ public:
     int contextMenuItemAt(int x, int y) const;
     void runContextMenuItem(int x, int y, int button);
     void newStage();
+    // The hover cell: the cell under the mouse when a left or a right press
+    // there acts on the cell, else (-1, -1).
     void updateHover();
     // Called whenever the stage's lists were replaced or changed under the
     // mouse (undo, redo, open, new, a delete): ends the drags and the held
@@ -120,6 +122,10 @@ public:
     // is held, move mode, the context menu and the object dialogs' openers.
     void onMapPress(int x, int y, int button);
     MapPress pressTarget(int x, int y, int button) const;
+    // What a press of `button` at the mouse would act on; nothing where no
+    // press reaches the map. The hover cell, the hover results, the lit
+    // markers and the hints all come from it, so they show what a press does.
+    MapPress pressAtMouse(int button) const;
     MapPress deleteKeyTarget() const;  // what Delete removes, from the hover results
     void finishDrags();  // a button's release: the drags end and report
     // A move to (x, y) with a button held; (fromX, fromY) is where the mouse
@@ -138,9 +144,10 @@ public:
     // to lose). `leaveEditor` is Esc's, EXIT's and the window close's road.
     bool settleUnsavedWork(const std::string& before);
     void leaveEditor();
-    // MapOverlay.cpp: which shard, scroll and platform lie under the mouse.
-    // Each object's hint there names what the buttons and keys do to it
-    // ("L:DRAG R:MENU E:EDIT DEL:ERASE"), found from pressTarget.
+    // MapOverlay.cpp: which shard, scroll and platform lie under the mouse:
+    // those a left or a right press there acts on (pressAtMouse), which the
+    // keys E and Delete then act on too. Each object's hint names what the
+    // buttons and keys do to it ("L:DRAG R:MENU E:EDIT DEL:ERASE").
     void updateObjectHover();
     int scrollMarkerAt(int x, int y) const;  // the last scroll drawn under (x, y), or -1
 
