@@ -60,7 +60,10 @@ int LevelEditor::maxScrollY() const { return scrollLimit(zoom * kStageRows, VSCR
 
 void LevelEditor::updateHover() {
     int col = -1, row = -1;
-    if (isInMapArea(mouseX, mouseY)) screenToCell(mouseX, mouseY, col, row);
+    // Over an object that both buttons act on, or the scrollbars, no press
+    // reaches the cell: it is not shown, nor counted on the status line.
+    if (pressAtMouse(SDL_BUTTON_LEFT).what == MapPress::CELL || pressAtMouse(SDL_BUTTON_RIGHT).what == MapPress::CELL)
+        screenToCell(mouseX, mouseY, col, row);
     hoverCol = col;
     hoverRow = row;
 }

@@ -101,6 +101,8 @@ public:
     int contextMenuItemAt(int x, int y) const;
     void runContextMenuItem(int x, int y, int button);
     void newStage();
+    // The hover cell: the cell under the mouse when a left or a right press
+    // there acts on the cell, else (-1, -1).
     void updateHover();
     // Called whenever the stage's lists were replaced or changed under the
     // mouse (undo, redo, open, new, a delete): ends the drags and the held
@@ -120,6 +122,10 @@ public:
     // is held, move mode, the context menu and the object dialogs' openers.
     void onMapPress(int x, int y, int button);
     MapPress pressTarget(int x, int y, int button) const;
+    // What a press of `button` at the mouse would act on; nothing where no
+    // press reaches the map. The hover cell, the hover results, the lit
+    // markers and the hints all come from it, so they show what a press does.
+    MapPress pressAtMouse(int button) const;
     MapPress deleteKeyTarget() const;  // what Delete removes, from the hover results
     void finishDrags();  // a button's release: the drags end and report
     // A move to (x, y) with a button held; (fromX, fromY) is where the mouse
@@ -138,9 +144,10 @@ public:
     // to lose). `leaveEditor` is Esc's, EXIT's and the window close's road.
     bool settleUnsavedWork(const std::string& before);
     void leaveEditor();
-    // MapOverlay.cpp: which shard, scroll and platform lie under the mouse.
-    // Each object's hint there names what the buttons and keys do to it
-    // ("L:DRAG R:MENU E:EDIT DEL:ERASE"), found from pressTarget.
+    // MapOverlay.cpp: which shard, scroll and platform lie under the mouse:
+    // those a left or a right press there acts on (pressAtMouse), which the
+    // keys E and Delete then act on too. Each object's hint names what the
+    // buttons and keys do to it ("L:DRAG R:MENU E:EDIT DEL:ERASE").
     void updateObjectHover();
     int scrollMarkerAt(int x, int y) const;  // the last scroll drawn under (x, y), or -1
 
@@ -170,11 +177,15 @@ public:
     bool acceptMusicName(const std::string& name);
     void openStageSettings();  // loads the buffers commitStageProps stores
     // One user action, one undo step: a paint stroke or a drag takes its
-    // snapshot at its first real change. `beginStroke` starts an action;
-    // `snapshotOnce` pushes the action's snapshot the first time it is called
-    // after that; `strokeTile` paints a cell within the action (snapshot only
-    // when the cell changes); `eraseAt` is the right button's stroke.
+    // snapshot at its first real change. `beginStroke` starts an action (every
+    // press in the map does); `endStroke` ends it (a release, or the stage's
+    // lists replaced: open, new, undo, redo), so that whatever paints next
+    // takes a step of its own; `snapshotOnce` pushes the action's snapshot the
+    // first time it is called within it; `strokeTile` paints a cell within the
+    // action (snapshot only when the cell changes); `eraseAt` is the right
+    // button's stroke.
     void beginStroke();
+    void endStroke();
     void snapshotOnce();
     void strokeTile(int col, int row, uint8_t code);
     void eraseAt(int col, int row);

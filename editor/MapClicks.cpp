@@ -117,27 +117,30 @@ MapPress LevelEditor::pressTarget(int x, int y, int button) const {
     const bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
     const bool middle = button == SDL_BUTTON_MIDDLE;
     const MapProjection v{zoom, scrollX, scrollY};
-    // The first object of `list` whose point lies within `reach` px of the
+    // Of objects of one kind under the press, the one drawn last (on top of
+    // the others) is taken, as the overlay lights it.
+    auto lastFirst = [](const auto& list) { return static_cast<int>(list.size()) - 1; };
+    // The last object of `list` whose point lies within `reach` px of the
     // press on both axes, or -1.
-    auto firstWithin = [&](const auto& list, int reach) {
-        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+    auto lastWithin = [&](const auto& list, int reach) {
+        for (int i = lastFirst(list); i >= 0; --i)
             if (within(v.screen(list[i].x, list[i].y), x, y, reach)) return i;
         return -1;
     };
 
     if (moveMode && left) {
-        if (const int i = firstWithin(stage.scrolls, kMoveGrabScroll); i >= 0)
+        if (const int i = lastWithin(stage.scrolls, kMoveGrabScroll); i >= 0)
             return {MapPress::DRAG, MapPress::SCROLL, i};
-        if (const int i = firstWithin(stage.shards, kMoveGrabShard); i >= 0)
+        if (const int i = lastWithin(stage.shards, kMoveGrabShard); i >= 0)
             return {MapPress::DRAG, MapPress::SHARD, i};
-        if (const int i = firstWithin(stage.decorations, kMoveGrabDecoration); i >= 0)
+        if (const int i = lastWithin(stage.decorations, kMoveGrabDecoration); i >= 0)
             return {MapPress::DRAG, MapPress::DECORATION, i};
         return {MapPress::NOTHING, MapPress::NO_OBJECT, -1};
     }
 
-    for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
+    for (int i = lastFirst(stage.movingPlatforms); i >= 0; --i) {
         const PlatformMarks m = platformMarks(v, stage.movingPlatforms[i]);
-        const bool onBar = onPlatformBar(m, x, y);  // as the overlay hovers it
+        const bool onBar = onPlatformBar(m, x, y);
         if (left) {
             if (within(m.a, x, y, kEndpointHandle)) return {MapPress::DRAG_END_A, MapPress::PLATFORM, i};
             if (within(m.b, x, y, kEndpointHandle)) return {MapPress::DRAG_END_B, MapPress::PLATFORM, i};
@@ -147,24 +150,31 @@ MapPress LevelEditor::pressTarget(int x, int y, int button) const {
         }
     }
     if (left || right) {
-        for (int i = 0; i < static_cast<int>(stage.scrolls.size()); ++i)
+        for (int i = lastFirst(stage.scrolls); i >= 0; --i)
             if (nearAxes(v.screen(stage.scrolls[i].x, stage.scrolls[i].y), x, y, kScrollReachX, kScrollReachY))
                 return {right ? MapPress::MENU : MapPress::DRAG, MapPress::SCROLL, i};
     }
-    if (const int i = right ? firstWithin(stage.shards, kShardMenu) : -1; i >= 0)
+    if (const int i = right ? lastWithin(stage.shards, kShardMenu) : -1; i >= 0)
         return {MapPress::MENU, MapPress::SHARD, i};
     const SDL_Point at{x, y};
-    for (int i = 0; i < static_cast<int>(stage.demonTriggers.size()); ++i) {
+    for (int i = lastFirst(stage.demonTriggers); i >= 0; --i) {
         const SDL_Rect zone = triggerZone(v, stage.demonTriggers[i]);
         if (SDL_PointInRect(&at, &zone)) return {MapPress::EDIT, MapPress::TRIGGER, i};
     }
-    if (const int i = firstWithin(stage.enemies, kEnemyPick); i >= 0) return {MapPress::EDIT, MapPress::ENEMY, i};
-    if (const int i = right ? firstWithin(stage.decorations, kDecorationMenu) : -1; i >= 0)
+    if (const int i = lastWithin(stage.enemies, kEnemyPick); i >= 0) return {MapPress::EDIT, MapPress::ENEMY, i};
+    if (const int i = right ? lastWithin(stage.decorations, kDecorationMenu) : -1; i >= 0)
         return {MapPress::MENU, MapPress::DECORATION, i};
-    // Below a scroll's marker, out of the reach above, the marker still takes it.
-    if (const int i = left || middle ? scrollMarkerAt(x, y) : -1; i >= 0)
-        return {MapPress::DRAG, MapPress::SCROLL, i};
+    // A scroll's marker reaches further down than the reach above: a press on
+    // its foot takes the scroll too, as a press on the rest of it does.
+    if (const int i = left || middle || right ? scrollMarkerAt(x, y) : -1; i >= 0)
+        return {right ? MapPress::MENU : MapPress::DRAG, MapPress::SCROLL, i};
     return {};
+}
+
+MapPress LevelEditor::pressAtMouse(int button) const {
+    // The bars and their corner cover the map: no press there reaches it.
+    if (!isInMapView(mouseX, mouseY)) return {MapPress::NOTHING, MapPress::NO_OBJECT, -1};
+    return pressTarget(mouseX, mouseY, button);
 }
 
 MapPress LevelEditor::deleteKeyTarget() const {
@@ -179,6 +189,10 @@ void LevelEditor::onMapPress(int x, int y, int button) {
     const bool left = button == SDL_BUTTON_LEFT, right = button == SDL_BUTTON_RIGHT;
     if (left) leftHeld = true;
     if (right) rightHeld = true;
+    // Every press starts an action of its own, also one that grabs nothing:
+    // the button it holds may paint later (move mode ended under it), and
+    // what it paints then is this action's step, never an earlier one's.
+    beginStroke();
     updateObjectHover();  // for this press's point, not the last motion's
     const MapProjection v{zoom, scrollX, scrollY};
     auto grab = [&](SDL_Point at) {
@@ -187,7 +201,6 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         grabMouseX = x;
         grabMouseY = y;
         dragMoved = false;
-        beginStroke();
     };
     // Starts the drag of object i of `list`, held where the press took it.
     auto drag = [&](const auto& list, int i, bool& dragging, int32_t& dragIndex) {
@@ -237,9 +250,8 @@ void LevelEditor::onMapPress(int x, int y, int button) {
         case MapPress::CELL: break;
     }
 
-    // A stroke starts here, also just outside the grid, so that dragging in
-    // from there paints as one undo step.
-    beginStroke();
+    // The stroke began with the press, also just outside the grid, so that
+    // dragging in from there paints as one undo step.
     int col = 0, row = 0;
     if (!screenToCell(x, y, col, row)) return;
     if (left && endpointPending) {
@@ -343,6 +355,9 @@ void LevelEditor::finishDrags() {
         setStatus("Decoration moved", true);
     }
     dropDrags(*this);
+    // The action ends with the release: a button still held paints on as a
+    // step of its own, never inside the drag's.
+    endStroke();
 }
 
 SDL_Point LevelEditor::contextMenuOrigin() const {
@@ -431,4 +446,5 @@ void LevelEditor::onStageListsChanged() {
     // what it would paint next belongs to no step, so painting on takes a
     // press of its own, and with it an undo step of its own.
     leftHeld = rightHeld = false;
+    endStroke();
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-// Reach of the hover tests around an object's screen point, px.
-constexpr int kShardReach = 6;
-constexpr int kDecorationReach = 5;
-constexpr int kEnemyReach = 9;
-
 constexpr uint32_t kHint = packColor(170, 128, 80);
 constexpr uint32_t kTooltipFill = packColor(26, 16, 6, 230);
 
@@ -53,12 +48,17 @@ const char* verb(MapPress::What what) {
 // Needs the hover results of the mouse's point (updateObjectHover).
 InputsAtMouse inputsAtMouse(const LevelEditor& ed) {
     InputsAtMouse in;
-    if (!ed.isInMapArea(ed.mouseX, ed.mouseY)) return in;
-    in.left = ed.pressTarget(ed.mouseX, ed.mouseY, SDL_BUTTON_LEFT);
-    in.right = ed.pressTarget(ed.mouseX, ed.mouseY, SDL_BUTTON_RIGHT);
+    in.left = ed.pressAtMouse(SDL_BUTTON_LEFT);
+    in.right = ed.pressAtMouse(SDL_BUTTON_RIGHT);
     in.del = ed.deleteKeyTarget();
     in.editScroll = ed.hoveredScroll;
     return in;
+}
+
+// Whether a press at the mouse acts on the object: then it is drawn lit.
+bool pressedOn(const InputsAtMouse& in, MapPress::Object object, int index) {
+    auto acts = [&](const MapPress& p) { return p.object == object && p.index == index; };
+    return acts(in.left) || acts(in.right);
 }
 
 // The hint of one object: the inputs at the mouse that act on it, with what
@@ -94,17 +94,13 @@ int LevelEditor::scrollMarkerAt(int x, int y) const {
 
 void LevelEditor::updateObjectHover() {
     hoveredShard = hoveredScroll = hoveredPlatform = -1;
-    // Only what shows in the map can be under the mouse.
-    if (!isInMapArea(mouseX, mouseY)) return;
-    const MapProjection v{zoom, scrollX, scrollY};
-    for (int i = 0; i < static_cast<int>(stage.shards.size()); ++i) {
-        const ShardDef& s = stage.shards[i];
-        if (!shardShown(v.relX(s.x), v.relY(s.y))) continue;
-        if (within(v.screen(s.x, s.y), mouseX, mouseY, kShardReach)) hoveredShard = i;
+    // What a press at the mouse takes is what is under it; the keys act on
+    // the same objects.
+    for (const MapPress& p : {pressAtMouse(SDL_BUTTON_LEFT), pressAtMouse(SDL_BUTTON_RIGHT)}) {
+        if (p.object == MapPress::SHARD) hoveredShard = p.index;
+        if (p.object == MapPress::SCROLL) hoveredScroll = p.index;
+        if (p.object == MapPress::PLATFORM) hoveredPlatform = p.index;
     }
-    hoveredScroll = scrollMarkerAt(mouseX, mouseY);
-    for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i)
-        if (onPlatformBar(platformMarks(v, stage.movingPlatforms[i]), mouseX, mouseY)) hoveredPlatform = i;
 }
 
 void LevelEditor::drawMapObjects() {
@@ -126,8 +122,6 @@ void LevelEditor::drawMapObjects() {
     };
     const MapProjection v{zoom, scrollX, scrollY};
     const int z = zoom;
-    const bool inMap = isInMapArea(mouseX, mouseY);
-    const SDL_Point mouse{mouseX, mouseY};
     setClip(MAP_X, MAP_Y, MAP_W_PX, MAP_H_PX);
 
     // Shards: a diamond with its id.
@@ -135,8 +129,7 @@ void LevelEditor::drawMapObjects() {
         const ShardDef& s = stage.shards[i];
         if (!shardShown(v.relX(s.x), v.relY(s.y))) continue;
         const SDL_Point c = v.screen(s.x, s.y);
-        const bool hovered = inMap && within(c, mouseX, mouseY, kShardReach);
-        const bool lit = hovered || (shardDrag && shardDragIndex == i);
+        const bool lit = pressedOn(inputs, MapPress::SHARD, i) || (shardDrag && shardDragIndex == i);
         const uint32_t edge = lit ? packColor(255, 255, 136) : packColor(255, 221, 68);
         const SDL_Point diamond[] = {{c.x, c.y - 5}, {c.x + 5, c.y}, {c.x, c.y + 5}, {c.x - 5, c.y}, {c.x, c.y - 5}};
         SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(colorR(edge)), static_cast<Uint8>(colorG(edge)),
@@ -152,7 +145,7 @@ void LevelEditor::drawMapObjects() {
         const ScrollDef& s = stage.scrolls[i];
         if (!scrollShown(v.relX(s.x), v.relY(s.y))) continue;
         const SDL_Point c = v.screen(s.x, s.y);
-        const bool lit = (inMap && onScrollMarker(c, mouseX, mouseY)) || (scrollDrag && scrollDragIndex == i);
+        const bool lit = pressedOn(inputs, MapPress::SCROLL, i) || (scrollDrag && scrollDragIndex == i);
         const uint32_t body = lit ? packColor(255, 221, 153) : packColor(204, 153, 85);
         const uint32_t bands = lit ? packColor(235, 201, 133) : packColor(184, 133, 65);
         const uint32_t edge = lit ? packColor(255, 255, 170) : packColor(238, 187, 119);
@@ -183,7 +176,7 @@ void LevelEditor::drawMapObjects() {
         const Decoration& d = stage.decorations[i];
         if (!(v.relX(d.x) >= -8 && v.relX(d.x) < 825)) continue;
         const SDL_Point c = v.screen(d.x, d.y);
-        const bool hovered = inMap && within(c, mouseX, mouseY, kDecorationReach);
+        const bool hovered = pressedOn(inputs, MapPress::DECORATION, i);
         uiFillRect(renderer, c.x - 4, c.y - 4, 9, 9, hovered ? packColor(255, 170, 85) : packColor(255, 102, 34));
         uiDrawRectOutline(renderer, c.x - 4, c.y - 4, 9, 9, packColor(255, 204, 136));
         if (z >= 6) uiDrawText(renderer, d.kind.substr(0, 4), c.x - 8, c.y + 6, packColor(255, 136, 68));
@@ -197,7 +190,7 @@ void LevelEditor::drawMapObjects() {
         const SDL_Point c = v.screen(e.x, e.y);
         const EnemyType& type = kEnemyTypes[std::clamp(e.type, 0, kEnemyTypeCount - 1)];
         const uint32_t colour = packColor(type.colour.r, type.colour.g, type.colour.b);
-        const bool hovered = inMap && within(c, mouseX, mouseY, kEnemyReach);
+        const bool hovered = pressedOn(inputs, MapPress::ENEMY, i);
         const int q = std::max(5, 2 * z / 3);
         uiFillRect(renderer, c.x - q / 2, c.y - q / 2, q, q, colour);
         uiDrawRectOutline(renderer, c.x - q / 2, c.y - q / 2, q, q,
@@ -217,7 +210,7 @@ void LevelEditor::drawMapObjects() {
         const DemonTrigger& t = stage.demonTriggers[i];
         const SDL_Rect zone = triggerZone(v, t);
         if (!(zone.x + zone.w > MAP_X - 1 && zone.x < 1039)) continue;
-        const bool hovered = inMap && SDL_PointInRect(&mouse, &zone);
+        const bool hovered = pressedOn(inputs, MapPress::TRIGGER, i);
         const int g = t.mode == 1 ? 136 : 34;
         uiFillRect(renderer, zone.x, zone.y, zone.w, zone.h, packColor(255, g, 34, hovered ? 50 : 25));
         std::vector<SDL_Point> dots;
@@ -248,7 +241,7 @@ void LevelEditor::drawMapObjects() {
     for (int i = 0; i < static_cast<int>(stage.movingPlatforms.size()); ++i) {
         const MovingPlatformDef& p = stage.movingPlatforms[i];
         const PlatformMarks m = platformMarks(v, p);
-        const bool hovered = inMap && onPlatformBar(m, mouseX, mouseY);
+        const bool hovered = pressedOn(inputs, MapPress::PLATFORM, i);
         const uint32_t path = hovered ? packColor(136, 255, 255) : packColor(68, 204, 255);
         uiDrawLine(renderer, m.a.x, m.a.y, m.b.x, m.b.y, (path & 0x00FFFFFFu) | (180u << 24));
         uiFillRect(renderer, m.a.x - 3, m.a.y - 3, 7, 7, packColor(255, 255, 68));
@@ -267,7 +260,8 @@ void LevelEditor::drawMapObjects() {
         // drag (its letter stays in sight above it).
         std::string hint = hintFor(inputs, MapPress::PLATFORM, i);
         if (!hint.empty()) {
-            const bool onEnd = !hovered && inputs.left.object == MapPress::PLATFORM && inputs.left.index == i;
+            const bool onEnd = inputs.left.object == MapPress::PLATFORM && inputs.left.index == i &&
+                               (inputs.left.what == MapPress::DRAG_END_A || inputs.left.what == MapPress::DRAG_END_B);
             const SDL_Point end = inputs.left.what == MapPress::DRAG_END_A ? m.a : m.b;
             const int w = uiTextWidth(hint) + 8;
             const int tx = std::max(224, std::min(1036 - w, (onEnd ? end.x : m.mid.x) - w / 2));

@@ -65,6 +65,11 @@ void LevelEditor::beginStroke() {
     strokeAtPress = true;
 }
 
+void LevelEditor::endStroke() {
+    strokeSnapshotTaken = false;
+    strokeAtPress = false;
+}
+
 void LevelEditor::snapshotOnce() {
     if (strokeSnapshotTaken) return;
     pushUndo();

@@ -10,6 +10,7 @@ using editortest::key;
 using editortest::logTexts;
 using editortest::motion;
 using editortest::press;
+using editortest::PromptScript;
 using editortest::release;
 using editortest::text;
 using editortest::WindowedEditor;
@@ -249,6 +250,85 @@ TEST(MapClicks, UndoOrRedoUnderAHeldButtonEndsTheStroke) {
             EXPECT_TRUE(ed.stage.tiles == before);
         }
     }
+}
+
+// Every held button's paint is an undo step of its own, whatever happened
+// between its press and the paint: move mode switched off under it (by M,
+// the MOVE ITEM button or a category tab), after an earlier click and after
+// a file was opened or a new stage begun.
+TEST(MapClicks, PaintUnderAButtonHeldFromMoveModeIsAStepOfItsOwn) {
+    struct Case {
+        const char* what;
+        SDL_Keycode reset;  // with Ctrl; 0: none
+        std::function<void(LevelEditor&)> leaveMoveMode;
+    } cases[] = {
+        {"M", 0, [](LevelEditor& ed) { ed.handleEvent(key(SDLK_m)); }},
+        {"M after Ctrl+O", SDLK_o, [](LevelEditor& ed) { ed.handleEvent(key(SDLK_m)); }},
+        {"M after Ctrl+N", SDLK_n, [](LevelEditor& ed) { ed.handleEvent(key(SDLK_m)); }},
+        {"MOVE ITEM, right button", 0, [](LevelEditor& ed) { click(ed, 100, 680, SDL_BUTTON_RIGHT); }},
+        {"first tab, right button", 0, [](LevelEditor& ed) { click(ed, 40, 20, SDL_BUTTON_RIGHT); }},
+    };
+    const int y = 50 + 6 * 20 + 3;  // row 20
+    auto x = [](int col) { return 222 + 6 * col + 3; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowedEditor w;
+        LevelEditor& ed = w.editor;
+        for (int col = 5; col <= 30; ++col) ed.stage.tiles[20][col] = 1;
+        ed.saveTo("data/row.dat");
+        ed.category = 0;
+        ed.paletteIndex = 0;  // AIR
+        click(ed, x(10), y);
+        ASSERT_EQ(ed.stage.tiles[20][10], 0);
+        ASSERT_EQ(ed.undoStack.size(), 1u);
+        if (c.reset == SDLK_o) {
+            PromptScript script("DISCARD\ndata/row.dat\n");
+            ed.handleEvent(key(SDLK_o, KMOD_LCTRL));
+            ASSERT_EQ(ed.stage.tiles[20][10], 1);
+        } else if (c.reset == SDLK_n) {
+            PromptScript script("DISCARD\n");
+            ed.handleEvent(key(SDLK_n, KMOD_LCTRL));
+            ed.paletteIndex = 1;  // SOLID, so that the drag changes the empty stage
+        }
+        const TileGrid beforeDrag = ed.stage.tiles;
+        const size_t steps = ed.undoStack.size();
+
+        ed.handleEvent(key(SDLK_m));
+        ASSERT_TRUE(ed.moveMode);
+        ed.handleEvent(press(x(15), y));  // nothing there to move
+        c.leaveMoveMode(ed);
+        ASSERT_FALSE(ed.moveMode);
+        ed.handleEvent(motion(x(15), y));  // back from a panel's button
+        ed.handleEvent(motion(x(20), y));
+        ed.handleEvent(release(x(20), y));
+        EXPECT_NE(ed.stage.tiles[20][17], beforeDrag[20][17]);
+        EXPECT_EQ(ed.undoStack.size(), steps + 1);
+
+        ed.handleEvent(key(SDLK_z, KMOD_LCTRL));  // takes back the drag alone
+        EXPECT_EQ(ed.statusText, "Undo");
+        EXPECT_TRUE(ed.stage.tiles == beforeDrag);
+    }
+}
+
+// A drag that the other button's release ended leaves its button held; what
+// that button paints on is a step apart from the drag's.
+TEST(MapClicks, PaintAfterADragEndedIsAStepApartFromTheDrag) {
+    EditorBench b;
+    LevelEditor& ed = b.editor;
+    b.select(0, 1);  // SOLID
+    ed.stage.scrolls = {scrollAt("SC01", 100.0f, 100.0f)};  // (282, 110)
+    ed.handleEvent(press(283, 111));
+    ed.handleEvent(motion(313, 123));
+    ASSERT_EQ(ed.stage.scrolls[0].x, 150.0f);
+    click(ed, 1000, 20, SDL_BUTTON_RIGHT);  // the top bar, off every button
+    ASSERT_FALSE(ed.scrollDrag);
+    ed.handleEvent(motion(kX, kY));
+    ed.handleEvent(release(kX, kY));
+    ASSERT_EQ(ed.stage.tiles[20][10], 1);
+    EXPECT_EQ(ed.undoStack.size(), 2u);
+    ed.undo();
+    EXPECT_EQ(filledCellCount(ed.stage.tiles), 0);
+    EXPECT_EQ(ed.stage.scrolls[0].x, 150.0f);
 }
 
 TEST(MapClicks, ObjectsUnderThePressComeBeforeThePalette) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/Enemies.h"
 #include "editor/LevelEditor.h"
 #include "editor/UiKit.h"
+#include "tests/EditorEvents.h"
 #include "tests/EditorSurface.h"
 
 namespace {
@@ -23,6 +25,20 @@ struct Overlay : EditorSurface {
         editor.mouseY = mouseY;
         clear(kBackground);
         editor.drawMapObjects();
+    }
+    // The mouse moved there, as the dispatcher sees it: the hover cell and the
+    // objects under it found anew, then the overlay drawn.
+    void moveTo(int mouseX, int mouseY) {
+        editor.handleEvent(editortest::motion(mouseX, mouseY));
+        clear(kBackground);
+        editor.drawMapObjects();
+    }
+    // Whether the status line shows the hovered cell's "COL .. ROW .." text.
+    bool statusShowsCell() {
+        editor.drawStatusBar();
+        for (bool b : mask(400, 706, 480, 7, packColor(170, 128, 80)))
+            if (b) return true;
+        return false;
     }
     // Which pixels of the area show `colour`, row by row.
     std::vector<bool> mask(int x, int y, int width, int height, uint32_t colour) const {
@@ -64,10 +80,12 @@ TEST(MapOverlay, ShardsAreHoveredWithinSixPixelsAndTheLaterOneWins) {
     o.editor.stage.shards.push_back({"SH2", 505.0f, 500.0f});  // at (525, 350)
     o.draw(523, 350);
     EXPECT_EQ(o.editor.hoveredShard, 1);
-    EXPECT_EQ(o.at(518, 349), packColor(255, 255, 136));  // both drawn lit
-    EXPECT_EQ(o.at(529, 349), packColor(255, 255, 136));
-    o.draw(700, 350);
+    // Only the one a press takes is drawn lit, and the press takes that one.
     EXPECT_EQ(o.at(518, 349), packColor(255, 221, 68));
+    EXPECT_EQ(o.at(529, 349), packColor(255, 255, 136));
+    o.editor.handleEvent(editortest::press(523, 350, SDL_BUTTON_RIGHT));
+    EXPECT_TRUE(o.editor.menuOpen);
+    EXPECT_EQ(o.editor.menuTarget, 1);
 }
 
 TEST(MapOverlay, NothingIsHoveredWhileTheMouseIsOffTheMap) {
@@ -77,6 +95,130 @@ TEST(MapOverlay, NothingIsHoveredWhileTheMouseIsOffTheMap) {
     EXPECT_EQ(o.editor.hoveredShard, -1);
     o.draw(223, 350);
     EXPECT_EQ(o.editor.hoveredShard, 0);
+}
+
+// Over the scrollbars and the corner where they meet no press reaches the
+// map: nothing hidden beneath them is lit, hinted or counted on the status
+// line. Just beside them it is, as a press there acts on it.
+TEST(MapOverlay, NothingUnderTheScrollbarsIsLitHintedOrCounted) {
+    Overlay o;
+    const uint32_t accent = packColor(255, 187, 68);
+    auto enemyAt = [](float x, float y) {
+        EnemySpawn e;
+        e.x = x;
+        e.y = y;
+        return e;
+    };
+    // At (522, 689) under the horizontal bar, (1029, 689) under the corner
+    // and (1029, 299) under the vertical bar.
+    o.editor.stage.enemies = {enemyAt(500.0f, 1065.0f), enemyAt(1345.0f, 1065.0f), enemyAt(1345.0f, 415.0f)};
+    struct Case {
+        const char* where;
+        int x, y;
+        int enemy;  // lit and hinted; -1: none
+        bool cell;  // the hover cell and its COL/ROW show
+    } cases[] = {
+        {"horizontal bar", 522, 690, -1, false},
+        {"corner", 1030, 690, -1, false},
+        {"vertical bar", 1030, 300, -1, false},
+        {"above the horizontal bar", 522, 682, 0, false},
+        {"left of the vertical bar", 1020, 300, 2, false},
+        {"clear of everything", 600, 400, -1, true},
+    };
+    const SDL_Point at[] = {{522, 689}, {1029, 689}, {1029, 299}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        o.moveTo(c.x, c.y);
+        EXPECT_EQ(o.editor.inBounds(o.editor.hoverCol, o.editor.hoverRow), c.cell);
+        for (int i = 0; i < 3; ++i) {
+            // Lit: the outline's corner at (x - 2, y - 2) in the accent colour.
+            EXPECT_EQ(o.at(at[i].x - 2, at[i].y - 2) == accent, i == c.enemy) << i;
+            // The hint "L/R:EDIT" 14 px above, as far as the map shows it.
+            const int left = at[i].x - 24, width = std::min(48, MAP_X + MAP_W_PX - left);
+            const std::vector<bool> hint = o.mask(left, at[i].y - 14, width, 7, accent);
+            EXPECT_EQ(std::count(hint.begin(), hint.end(), true) > 0, i == c.enemy) << i;
+        }
+        EXPECT_EQ(o.statusShowsCell(), c.cell);
+    }
+}
+
+// What is lit under the mouse is what a press there acts on, and the hover
+// cell shows only where a press acts on the cell.
+TEST(MapOverlay, OnlyWhatAPressActsOnIsLit) {
+    const uint32_t accent = packColor(255, 187, 68);
+    EnemySpawn enemy;  // at (522, 350)
+    enemy.x = enemy.y = 500.0f;
+    DemonTrigger trigger;  // zone (492, 296) to (552, 404)
+    trigger.x = trigger.y = 500.0f;
+    const Decoration decoration{"skull", 500.0f, 500.0f, true};
+    struct Case {
+        const char* what;
+        std::function<void(StageData&)> place;
+        SDL_Point unlitAt;  // the mouse where the object is surely not lit
+        int x, y;
+        SDL_Point probe;    // a pixel of the object's marker that lighting changes
+        bool lit;
+        bool cell;
+    } cases[] = {
+        // Both buttons open the trigger: the enemy in its zone is not lit (the
+        // zone, drawn over it, is lit in both pictures), the zone is.
+        {"enemy in a trigger's zone", [&](StageData& s) { s.enemies = {enemy}; s.demonTriggers = {trigger}; },
+         {545, 300}, 522, 350, {520, 348}, false, false},
+        {"that trigger's zone", [&](StageData& s) { s.enemies = {enemy}; s.demonTriggers = {trigger}; },
+         {900, 600}, 522, 350, {540, 390}, true, false},
+        {"enemy, 10 px off", [&](StageData& s) { s.enemies = {enemy}; }, {900, 600}, 532, 360, {520, 348}, true,
+         false},
+        {"enemy, 11 px off", [&](StageData& s) { s.enemies = {enemy}; }, {900, 600}, 533, 350, {520, 348}, false,
+         true},
+        // The right button's menu reaches 7 px; the left button places at the cell.
+        {"decoration, 7 px off", [&](StageData& s) { s.decorations = {decoration}; }, {900, 600}, 529, 350,
+         {522, 350}, true, true},
+        {"decoration, 8 px off", [&](StageData& s) { s.decorations = {decoration}; }, {900, 600}, 530, 350,
+         {522, 350}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Overlay o;
+        c.place(o.editor.stage);
+        o.moveTo(c.unlitAt.x, c.unlitAt.y);
+        const uint32_t unlit = o.at(c.probe.x, c.probe.y);
+        ASSERT_NE(unlit, accent);
+        o.moveTo(c.x, c.y);
+        EXPECT_EQ(o.at(c.probe.x, c.probe.y) != unlit, c.lit);
+        EXPECT_EQ(o.editor.inBounds(o.editor.hoverCol, o.editor.hoverRow), c.cell);
+    }
+}
+
+// A scroll's marker reaches 16 px below its point, further than the press
+// reach of 12 around it: a press anywhere on the marker takes the scroll,
+// and it is lit wherever a press takes it.
+TEST(MapOverlay, AScrollIsLitAndPressedOverItsWholeMarkerAndReach) {
+    const ScrollDef scroll{"SC1", "HELLO", "", "", 500.0f, 300.0f};  // at (522, 230)
+    const uint32_t litBody = packColor(255, 221, 153), body = packColor(204, 153, 85);
+    struct Case {
+        int x, y;
+        bool takes;
+    } cases[] = {
+        {522, 242, true}, {517, 245, true}, {526, 245, true}, {522, 246, false},  // the marker's foot
+        {515, 230, true}, {514, 230, false}, {529, 230, true}, {530, 230, false},  // the reach either side
+        {522, 219, true}, {522, 218, false},                                        // and above
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        Overlay o;
+        for (auto& row : o.editor.stage.tiles) row.fill(1);
+        o.editor.stage.scrolls = {scroll};
+        o.moveTo(c.x, c.y);
+        EXPECT_EQ(o.editor.hoveredScroll, c.takes ? 0 : -1);
+        EXPECT_EQ(o.at(518, 236), c.takes ? litBody : body);
+        o.editor.handleEvent(editortest::press(c.x, c.y, SDL_BUTTON_RIGHT));
+        EXPECT_EQ(o.editor.menuOpen, c.takes);
+        EXPECT_EQ(filledCellCount(o.editor.stage.tiles), kStageCols * kStageRows - (c.takes ? 0 : 1));
+        o.editor.handleEvent(editortest::release(c.x, c.y, SDL_BUTTON_RIGHT));
+        o.editor.menuOpen = false;
+        o.editor.handleEvent(editortest::press(c.x, c.y));
+        EXPECT_EQ(o.editor.scrollDrag, c.takes);
+    }
 }
 
 TEST(MapOverlay, ScrollTooltipIsSizedByItsFirstLineAndShowsEighteenCharacters) {
@@ -208,8 +350,9 @@ TEST(MapOverlay, EachHintNamesWhatTheButtonsAndKeysDoToItsObject) {
         // In a box above the bar, or below the end the left button drags.
         {"platform", [&](StageData& s) { s.movingPlatforms = {platform}; }, false, 522, 351,
          "L:EDIT R:MENU DEL:ERASE", 453, 337, hint},
-        {"platform end", [&](StageData& s) { s.movingPlatforms = {platform}; }, false, 463, 349, "L:DRAG", 444,
-         359, hint},
+        // The platform whose end a press drags is under the mouse: Delete takes it.
+        {"platform end", [&](StageData& s) { s.movingPlatforms = {platform}; }, false, 463, 349,
+         "L:DRAG DEL:ERASE", 414, 359, hint},
         {"platform, move mode", [&](StageData& s) { s.movingPlatforms = {platform}; }, true, 522, 351,
          "R:MENU DEL:ERASE", 474, 337, hint},
     };
