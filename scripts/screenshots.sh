@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's pictures again: docs/play.png (KEL on the balcony at the
-# Warden's hall's entrance as the Warden, a minute in, comes to walk under
-# it) and docs/editor.png (the editor on the second stage). With --review it
+# Takes the README's pictures again: docs/play.png (KEL on the Warden's hall
+# floor under the entrance balcony, the Warden just down beside him, both
+# standing above the status strip) and docs/editor.png (the editor on the second stage). With --review it
 # also takes the pictures for looking the stages over, in build/shots/: each
 # stage at its start and at its busiest place, and each stage whole.
 #
@@ -20,7 +20,7 @@ shoot() {
 }
 
 mkdir -p docs
-shoot play 3 docs/play.png 2060 2032 3600
+shoot play 3 docs/play.png 2010 2152 3560
 shoot editor data/1-2.dat docs/editor.png 28 165 12
 
 if [ "${1:-}" = "--review" ]; then
