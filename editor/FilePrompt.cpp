@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/DialogParts.h"
 #include "editor/UiKit.h"
 
 namespace fs = std::filesystem;
@@ -44,13 +45,11 @@ std::string expandHome(const std::string& path) {
 
 constexpr const char* kNoControlMessage = "THE PATH FIELD TAKES NO CONTROL CHARACTERS";
 
-bool isControlByte(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
-
 // The path field never holds a control character (none can be typed, and a
 // listed name that has one is not completed past it): the part of `text`
 // before the first one.
 std::string beforeControl(const std::string& text) {
-    return text.substr(0, static_cast<size_t>(std::find_if(text.begin(), text.end(), isControlByte) - text.begin()));
+    return text.substr(0, static_cast<size_t>(std::find_if(text.begin(), text.end(), isControl) - text.begin()));
 }
 
 bool inside(int x, int y, int rx, int ry, int rw, int rh) {
@@ -393,7 +392,7 @@ void FilePrompt::handleEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT: {
             std::string text;
             for (const char* p = e.text.text; *p; ++p)
-                if (!isControlByte(*p)) text += *p;
+                if (!isControl(*p)) text += *p;
             if (text.empty()) break;
             message_.clear();
             setField(field_ + text);
@@ -467,13 +466,8 @@ void FilePrompt::handleEvent(const SDL_Event& e) {
 void FilePrompt::draw(SDL_Renderer* r) const {
     drawDialogFrame(r, kBoxX, kBoxY, kBoxW, kBoxH, request_.title);
 
-    // Path field: the end of a long path stays in view.
-    const std::string label = "PATH:";
-    const int fieldW = kBoxW - 24;
-    const int maxChars = (fieldW - 10 - uiTextWidth(label) - 6 - 8) / 6;
-    std::string shown = field_;
-    if (static_cast<int>(shown.size()) > maxChars) shown = ".." + shown.substr(shown.size() - (maxChars - 2));
-    uiDrawTextField(r, kBoxX + 12, kBoxY + 30, fieldW, label, shown, !confirming_ && selection_ < 0);
+    // Path field: the field keeps the end of a long path in view.
+    uiDrawTextField(r, kBoxX + 12, kBoxY + 30, kBoxW - 24, "PATH:", field_, !confirming_ && selection_ < 0);
 
     // Filter row.
     const FileFilter& filter = request_.filters[filterIndex_];
