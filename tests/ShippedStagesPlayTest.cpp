@@ -205,40 +205,25 @@ constexpr float kEntranceRight = 2130.0f;
 constexpr float kEntranceTop = 2050.0f;
 constexpr float kOnEntranceY = kEntranceTop - kPlayerHeight;
 
-// The world a player sees: the view above the status strip. At the
-// camera's lowest stop the view may also sit 20 px lower (the strip then
-// lies below the world), so a check holds for both.
-std::vector<Rect> shownWorld(const Camera& c) {
-    const float shownH = static_cast<float>(kStatusStripTop);
-    std::vector<Rect> shown{{c.x, c.y, kViewWidth, shownH}};
-    if (c.y >= c.worldH - kViewHeight) shown.push_back({c.x, c.worldH - shownH, kViewWidth, shownH});
-    return shown;
-}
+// The world a player sees: the view above the status strip.
+Rect shownWorld(const Camera& c) { return {c.x, c.y, kViewWidth, static_cast<float>(kStatusStripTop)}; }
 
 Rect wardenBody(const Boss& b) { return {b.x, b.y, kBossBodyW, kBossBodyH}; }
 
-bool wardenShows(const GameState& game) {
-    for (const Rect& v : shownWorld(game.camera))
-        if (!v.intersects(wardenBody(game.boss))) return false;
-    return true;
+bool wardenShows(const GameState& game) { return shownWorld(game.camera).intersects(wardenBody(game.boss)); }
+
+// Whether the Warden's whole width and its top `depth` px show.
+bool wardenShownDownTo(const GameState& game, float depth) {
+    const Rect b = wardenBody(game.boss), v = shownWorld(game.camera);
+    return b.x >= v.x && b.right() <= v.right() && b.y >= v.y && b.y + depth <= v.bottom();
 }
 
-bool wardenWhollyShown(const GameState& game) {
-    const Rect b = wardenBody(game.boss);
-    for (const Rect& v : shownWorld(game.camera))
-        if (b.x < v.x || b.right() > v.right() || b.y < v.y || b.bottom() > v.bottom()) return false;
-    return true;
-}
+bool wardenWhollyShown(const GameState& game) { return wardenShownDownTo(game, kBossBodyH); }
 
 // Standing on its floor it is taller than what the view shows over a player
 // out of its reach: its whole width and its head and shoulders (the top
 // 40 px of its 108) must show.
-bool wardenHeadShown(const GameState& game) {
-    const Rect b = wardenBody(game.boss);
-    for (const Rect& v : shownWorld(game.camera))
-        if (b.x < v.x || b.right() > v.right() || b.y < v.y || b.y + 40.0f > v.bottom()) return false;
-    return true;
-}
+bool wardenHeadShown(const GameState& game) { return wardenShownDownTo(game, 40.0f); }
 
 }  // namespace
 
