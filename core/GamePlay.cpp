@@ -200,7 +200,7 @@ void GameState::stageComplete() {
 
     save.level = kPlayedLevel;
     save.stage = stageIndex + 1;
-    save.highestLevel = std::max(save.highestLevel, 1);
+    save.highestLevel = std::max(save.highestLevel, kPlayedLevel);
     save.highestStage = std::max(save.highestStage, stageIndex + 1);
     save.continues = continues;
     save.valid = true;
