@@ -55,8 +55,13 @@ double numberOrZero(const Words& words, size_t index) {
     return readNumber(words, index, v) ? v : 0.0;
 }
 
-// Seconds as a float that stays finite: a time too far out to reach is still never reached.
-float finiteSeconds(double seconds) { return static_cast<float>(std::clamp(seconds, -double(FLT_MAX), double(FLT_MAX))); }
+// A beat's time as a float that stays finite: a time too far out to reach is
+// still never reached. At a tempo so slow that a beat outlasts every double,
+// beat 0 is still the loop's start (zero times infinity would be no time at all).
+float beatSeconds(double beat, double secondsPerBeat) {
+    if (beat == 0.0) return 0.0f;
+    return static_cast<float>(std::clamp(beat * secondsPerBeat, -double(FLT_MAX), double(FLT_MAX)));
+}
 
 Note readNote(const Words& words, double bpm) {
     Note note;
@@ -66,8 +71,8 @@ Note readNote(const Words& words, double bpm) {
     const int midi = static_cast<int>(std::clamp(std::trunc(numberOrZero(words, 2)), 0.0, 127.0));
     note.frequencyHz = midiNoteFrequency(midi);
     const double secondsPerBeat = 60.0 / bpm;
-    note.startSeconds = finiteSeconds(numberOrZero(words, 3) * secondsPerBeat);
-    note.endSeconds = finiteSeconds(numberOrZero(words, 4) * secondsPerBeat);
+    note.startSeconds = beatSeconds(numberOrZero(words, 3), secondsPerBeat);
+    note.endSeconds = beatSeconds(numberOrZero(words, 4), secondsPerBeat);
     note.velocity = static_cast<float>(std::clamp(numberOrZero(words, 5), 0.0, 1.0));
     return note;
 }

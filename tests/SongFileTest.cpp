@@ -110,6 +110,25 @@ TEST(SongFile, NoteValuesAreKeptInRange) {
     }
 }
 
+// A tempo so slow that one beat outlasts every double: beat 0 is still the
+// loop's start, any other beat never comes, and the loop keeps its 4 s.
+TEST(SongFile, ATempoTooSlowForAnyBeatGivesFiniteTimes) {
+    for (const char* bpm : {"1e-316", "1e-310", "2e-308", "5e-324"}) {
+        SCOPED_TRACE(bpm);
+        const Song song = parse(std::string("BPM ") + bpm + "\nBARS 4\nN 0 60 0 1 1\nN 0 60 -2 0 1\n");
+        ASSERT_EQ(song.notes.size(), 2u);
+        EXPECT_EQ(song.notes[0].startSeconds, 0.0f);
+        EXPECT_EQ(song.notes[0].endSeconds, FLT_MAX);
+        EXPECT_EQ(song.notes[1].startSeconds, -FLT_MAX);
+        EXPECT_EQ(song.notes[1].endSeconds, 0.0f);
+        EXPECT_EQ(song.loopLength, 4.0f);
+    }
+    // The slowest tempo whose beat still fits a double reads as it always did.
+    const Song slow = parse("BPM 1e-306\nN 0 60 0 1e-300 1\n");
+    EXPECT_EQ(slow.notes[0].startSeconds, 0.0f);
+    EXPECT_FLOAT_EQ(slow.notes[0].endSeconds, 6e7f);
+}
+
 TEST(SongFile, NamesCommentsAndUnknownKeywords) {
     EXPECT_EQ(parse("NAME  Pit\n").name, " Pit");
     EXPECT_EQ(parse("NAME Ash and Bone\n").name, "Ash and Bone");
