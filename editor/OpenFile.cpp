@@ -44,6 +44,7 @@ bool LevelEditor::openFile(const std::string& path) {
     redoStack.clear();
     minimapDirty = true;
     scrollX = scrollY = 0;  // back to the top-left corner; the zoom stays
+    endpointPending = false;  // a platform's first point belonged to the stage just closed
     onStageListsChanged();
     setStatus("Opened: " + fileName, true);
     logInfo("openFile(): SUCCESS \xE2\x80\x94 level=" + std::to_string(stage.level) +

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "editor/StageWriter.h"
 #include "tests/EditorEvents.h"
 
 using editortest::click;
@@ -109,6 +110,47 @@ TEST(MapClicks, MovingPlatformTakesItsEndFromTheNextClick) {
     EXPECT_EQ(ed.pointBY, 350.0f);
     EXPECT_EQ(ed.statusText, "Set platform endpoint \xE2\x80\x94 edit in dialog");
     EXPECT_FALSE(ed.leftHeld);
+}
+
+// The wait for a platform's second point ends with its stage, however the
+// next stage comes; a change of palette row or category does not end it.
+TEST(MapClicks, APendingPlatformEndsWithItsStage) {
+    struct Case {
+        const char* what;
+        std::function<void(LevelEditor&)> between;
+        bool stillPending;
+    } cases[] = {
+        {"Ctrl+O", [](LevelEditor& ed) { ed.handleEvent(key(SDLK_o, KMOD_LCTRL)); }, false},
+        {"OPEN button", [](LevelEditor& ed) { click(ed, 450, 20); }, false},
+        {"Ctrl+N", [](LevelEditor& ed) { ed.handleEvent(key(SDLK_n, KMOD_LCTRL)); }, false},
+        {"first tab", [](LevelEditor& ed) { click(ed, 40, 20); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowedEditor w;
+        LevelEditor& ed = w.editor;
+        ASSERT_TRUE(writeLevelFile(StageData{}, "data/other.dat"));
+        PromptScript script("data/other.dat\n");
+        ed.category = 2;
+        ed.paletteIndex = 1;  // MOVING PLAT
+        click(ed, kX, kY);    // point A at cell (10, 20)
+        ASSERT_TRUE(ed.endpointPending);
+        c.between(ed);
+        EXPECT_EQ(ed.endpointPending, c.stillPending);
+
+        click(ed, 222 + 6 * 20 + 2, 50 + 6 * 35 + 2);  // cell (20, 35)
+        if (c.stillPending) {
+            EXPECT_EQ(ed.dialog, DIALOG_MOVING_PLATFORM);
+            EXPECT_EQ(ed.pointAX, 100.0f);
+            EXPECT_EQ(ed.pointBX, 200.0f);
+            EXPECT_EQ(ed.pointBY, 350.0f);
+        } else {  // the click starts a platform of the new stage's own
+            EXPECT_EQ(ed.dialog, DIALOG_NONE);
+            EXPECT_TRUE(ed.endpointPending);
+            EXPECT_EQ(ed.pointAX, 200.0f);
+            EXPECT_EQ(ed.pointAY, 350.0f);
+        }
+    }
 }
 
 TEST(MapClicks, RightPressErasesAndMiddlePressTakesNoUndoStep) {
