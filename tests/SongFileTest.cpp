@@ -123,7 +123,7 @@ TEST(SongFile, ATempoTooSlowForAnyBeatGivesFiniteTimes) {
         EXPECT_EQ(song.notes[1].endSeconds, 0.0f);
         EXPECT_EQ(song.loopLength, 4.0f);
     }
-    // The slowest tempo whose beat still fits a double reads as it always did.
+    // A tempo nearly that slow, whose beat still fits a double, reads as it always did.
     const Song slow = parse("BPM 1e-306\nN 0 60 0 1e-300 1\n");
     EXPECT_EQ(slow.notes[0].startSeconds, 0.0f);
     EXPECT_FLOAT_EQ(slow.notes[0].endSeconds, 6e7f);
