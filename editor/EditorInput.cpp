@@ -73,15 +73,19 @@ void LevelEditor::newStage() {
     stage.name = "Untitled";
     stage.music.clear();
     filePath.clear();
+    forgetReplacedStage();
+    setStatus("New stage", true);
+}
+
+void LevelEditor::forgetReplacedStage() {
     dirty = false;
     undoStack.clear();
     redoStack.clear();
     minimapDirty = true;
+    endpointPending = false;  // a platform's first point belonged to the stage replaced
     if (audio) audio->stopMusic();
     musicPlaying = false;
-    endpointPending = false;
     onStageListsChanged();
-    setStatus("New stage", true);
 }
 
 void LevelEditor::doToolbarAction(int id) {

@@ -101,6 +101,9 @@ public:
     int contextMenuItemAt(int x, int y) const;
     void runContextMenuItem(int x, int y, int button);
     void newStage();
+    // What a new or opened stage leaves behind of the one it replaces: no
+    // unsaved changes, no undo history, no pending platform, no music.
+    void forgetReplacedStage();
     // The hover cell: the cell under the mouse when a left or a right press
     // there acts on the cell, else (-1, -1).
     void updateHover();

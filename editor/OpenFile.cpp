@@ -39,13 +39,8 @@ bool LevelEditor::openFile(const std::string& path) {
 
     stage = std::move(loaded);
     filePath = path;
-    dirty = false;
-    undoStack.clear();
-    redoStack.clear();
-    minimapDirty = true;
     scrollX = scrollY = 0;  // back to the top-left corner; the zoom stays
-    endpointPending = false;  // a platform's first point belonged to the stage just closed
-    onStageListsChanged();
+    forgetReplacedStage();
     setStatus("Opened: " + fileName, true);
     logInfo("openFile(): SUCCESS \xE2\x80\x94 level=" + std::to_string(stage.level) +
             " stage=" + std::to_string(stage.stage) + " name=" + stage.name +
@@ -62,7 +57,5 @@ bool LevelEditor::openFile(const std::string& path) {
         logInfo("[FILE] music: found " + stage.music + ".mp3");
     else
         logInfo("[FILE] music: no MP3 found for " + stage.music + " \xE2\x80\x94 name kept");
-    if (audio) audio->stopMusic();
-    musicPlaying = false;
     return true;
 }
