@@ -55,8 +55,7 @@ bool holdsAny(const std::string& text, bool (*refuse)(char)) {
 void LevelEditor::handleDialogEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN) {
         switch (e.key.keysym.sym) {
-            case SDLK_ESCAPE:
-                scrollEditIndex = -1;
+            case SDLK_ESCAPE:  // every dialog's CANCEL
                 closeDialog();
                 return;
             case SDLK_RETURN:
@@ -90,14 +89,8 @@ void LevelEditor::confirmDialog() {
         case DIALOG_STAGE_SETTINGS: stored = commitStageProps(); break;
         case DIALOG_MOVING_PLATFORM: commitMovingPlatform(); break;
         // These refuse nothing: false only means the object is gone.
-        case DIALOG_DEMON_TRIGGER:
-            commitDemonTrigger();
-            triggerEditIndex = -1;
-            break;
-        case DIALOG_ENEMY:
-            commitEnemy();
-            enemyEditIndex = -1;
-            break;
+        case DIALOG_DEMON_TRIGGER: commitDemonTrigger(); break;
+        case DIALOG_ENEMY: commitEnemy(); break;
         default: break;
     }
     if (stored) closeDialog();
@@ -105,6 +98,9 @@ void LevelEditor::confirmDialog() {
 
 void LevelEditor::closeDialog() {
     dialog = DIALOG_NONE;
+    // No dialog's object outlives it: the next one opened for the same kind
+    // names its own, or none for a new object.
+    scrollEditIndex = platformEditIndex = triggerEditIndex = enemyEditIndex = -1;
     dialogRefusal.clear();
     // The press that closed the dialog must not paint when the mouse moves on.
     leftHeld = rightHeld = false;

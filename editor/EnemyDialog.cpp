@@ -128,7 +128,6 @@ void LevelEditor::enemyDialogEvent(const SDL_Event& e) {
     } else if (kDelete.contains(x, y)) {
         finishDialogDelete(deleteEdited(*this, stage.enemies, enemyEditIndex), "Enemy deleted");
     } else if (kCancel.contains(x, y)) {
-        enemyEditIndex = -1;
         closeDialog();
     } else if (kOk.contains(x, y)) {
         confirmDialog();

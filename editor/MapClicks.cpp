@@ -71,6 +71,9 @@ void LevelEditor::openScrollEditor(int index) {
 void LevelEditor::openPlatformEditor(int index, int dialogFocus) {
     if (!validIndex(stage.movingPlatforms, index)) return;
     const MovingPlatformDef& p = stage.movingPlatforms[index];
+    // The dialog's buffers are the ones a placement waiting for its second
+    // point holds: that placement ends here, as a map click would end it.
+    endpointPending = false;
     platformEditIndex = index;
     pointAX = p.x0;
     pointAY = p.y0;

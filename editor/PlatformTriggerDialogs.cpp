@@ -150,7 +150,6 @@ void LevelEditor::movingPlatformDialogEvent(const SDL_Event& e) {
             return;
         }
     if (kPlatformCancel.contains(x, y)) {
-        platformEditIndex = -1;
         closeDialog();
     } else if (platformEditIndex >= 0 && kPlatformDelete.contains(x, y)) {
         endpointPending = false;
@@ -255,7 +254,6 @@ void LevelEditor::demonTriggerDialogEvent(const SDL_Event& e) {
     } else if (kDeleteTrigger.contains(x, y)) {
         finishDialogDelete(deleteEdited(*this, stage.demonTriggers, triggerEditIndex), "Demon trigger deleted");
     } else if (kTriggerCancel.contains(x, y)) {
-        triggerEditIndex = -1;
         closeDialog();
     } else if (kTriggerOk.contains(x, y)) {
         confirmDialog();

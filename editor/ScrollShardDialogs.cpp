@@ -95,7 +95,6 @@ void LevelEditor::scrollDialogEvent(const SDL_Event& e) {
         }
     const bool editing = validIndex(stage.scrolls, scrollEditIndex);
     if (kScrollCancel.contains(x, y)) {
-        scrollEditIndex = -1;
         closeDialog();
     } else if (editing && kScrollDelete.contains(x, y)) {
         logUX("Scroll deleted (dialog): " + stage.scrolls[static_cast<size_t>(scrollEditIndex)].id);

@@ -153,6 +153,75 @@ TEST(MapClicks, APendingPlatformEndsWithItsStage) {
     }
 }
 
+// A platform's dialog opened while a placement waits for its second point
+// fills the buffers that placement holds, so it ends the wait; closing that
+// dialog unsaved leaves its platform as it was. The next clicks place a
+// platform of their own.
+TEST(MapClicks, AnotherPlatformsDialogEndsAWaitingPlacement) {
+    const MovingPlatformDef first = platform(100.0f, 200.0f, 300.0f, 200.0f);
+    constexpr int kBodyX = 342, kBodyY = 170;  // its middle, world (200, 200)
+    auto bodyClick = [](LevelEditor& ed) { click(ed, kBodyX, kBodyY); };
+    auto menuEdit = [](LevelEditor& ed) {
+        click(ed, kBodyX, kBodyY, SDL_BUTTON_RIGHT);
+        ASSERT_TRUE(ed.menuOpen);
+        const SDL_Point menu = ed.contextMenuOrigin();
+        click(ed, menu.x + 10, menu.y + 25);  // Edit
+    };
+    auto esc = [](LevelEditor& ed) { ed.handleEvent(key(SDLK_ESCAPE)); };
+    auto cancel = [](LevelEditor& ed) { click(ed, 420, 465); };
+    struct Case {
+        const char* what;
+        std::function<void(LevelEditor&)> open, close;
+    } cases[] = {
+        {"body click, Esc", bodyClick, esc},
+        {"body click, CANCEL", bodyClick, cancel},
+        {"menu Edit, Esc", menuEdit, esc},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorBench b;
+        LevelEditor& ed = b.editor;
+        ed.stage.movingPlatforms = {first};
+        b.select(2, 1);       // MOVING PLAT
+        click(ed, 285, 293);  // point A at cell (10, 40)
+        ASSERT_TRUE(ed.endpointPending);
+
+        c.open(ed);
+        ASSERT_EQ(ed.dialog, DIALOG_MOVING_PLATFORM);
+        EXPECT_EQ(ed.platformEditIndex, 0);
+        EXPECT_EQ(ed.pointAY, 200.0f);
+        EXPECT_FALSE(ed.endpointPending);
+        c.close(ed);
+        EXPECT_EQ(ed.dialog, DIALOG_NONE);
+        EXPECT_EQ(ed.platformEditIndex, -1);
+
+        click(ed, 405, 293);  // cell (30, 40): a new first point, no dialog
+        EXPECT_EQ(ed.dialog, DIALOG_NONE);
+        EXPECT_TRUE(ed.endpointPending);
+        click(ed, 525, 293);  // cell (50, 40)
+        ASSERT_EQ(ed.dialog, DIALOG_MOVING_PLATFORM);
+        EXPECT_EQ(ed.platformEditIndex, -1);
+        ed.handleEvent(key(SDLK_RETURN));
+
+        ASSERT_EQ(ed.stage.movingPlatforms.size(), 2u);
+        const MovingPlatformDef& kept = ed.stage.movingPlatforms[0];
+        EXPECT_EQ(kept.x0, 100.0f);
+        EXPECT_EQ(kept.y0, 200.0f);
+        EXPECT_EQ(kept.x1, 300.0f);
+        EXPECT_EQ(kept.y1, 200.0f);
+        EXPECT_EQ(kept.speed, first.speed);
+        EXPECT_EQ(kept.widthTiles, first.widthTiles);
+        const MovingPlatformDef& added = ed.stage.movingPlatforms[1];
+        EXPECT_EQ(added.x0, 300.0f);
+        EXPECT_EQ(added.y0, 400.0f);
+        EXPECT_EQ(added.x1, 500.0f);
+        EXPECT_EQ(added.y1, 400.0f);
+        EXPECT_EQ(added.speed, 30.0f);  // the placement's own defaults
+        EXPECT_EQ(added.widthTiles, 3);
+        EXPECT_EQ(added.id, first.id + 1);
+    }
+}
+
 TEST(MapClicks, RightPressErasesAndMiddlePressTakesNoUndoStep) {
     EditorBench b;
     LevelEditor& ed = b.editor;

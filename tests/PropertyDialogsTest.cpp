@@ -93,15 +93,18 @@ uint32_t typeColour(int type) {
 
 // --- all dialogs ---
 
-TEST_F(DialogTest, EscClosesEveryKindWritesNothingAndForgetsTheEditedScroll) {
+TEST_F(DialogTest, EscClosesEveryKindWritesNothingAndForgetsEveryEditedObject) {
     for (int kind : {DIALOG_SCROLL, DIALOG_SHARD, DIALOG_STAGE_SETTINGS, DIALOG_MOVING_PLATFORM,
                      DIALOG_DEMON_TRIGGER, DIALOG_ENEMY}) {
         ed.dialog = kind;
-        ed.scrollEditIndex = 3;
+        ed.scrollEditIndex = ed.platformEditIndex = ed.triggerEditIndex = ed.enemyEditIndex = 3;
         ed.leftHeld = ed.rightHeld = true;
         key(SDLK_ESCAPE);
         EXPECT_EQ(ed.dialog, DIALOG_NONE) << kind;
         EXPECT_EQ(ed.scrollEditIndex, -1) << kind;
+        EXPECT_EQ(ed.platformEditIndex, -1) << kind;
+        EXPECT_EQ(ed.triggerEditIndex, -1) << kind;
+        EXPECT_EQ(ed.enemyEditIndex, -1) << kind;
         EXPECT_FALSE(ed.leftHeld || ed.rightHeld) << kind;
         EXPECT_TRUE(ed.undoStack.empty()) << kind;
         EXPECT_FALSE(ed.dirty) << kind;
