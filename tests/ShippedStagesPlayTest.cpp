@@ -259,7 +259,8 @@ TEST_F(ShippedStagesPlay, StandingAtTheHallsEntranceIsSafeAtAnyArrival) {
 // jumping the gatehouse's guards and climbing to the gallery, and stops at
 // the entrance's far end. He reads the gatehouse hint on the way: for a
 // moment, or until it closes by itself. Either way he is there before the
-// Warden comes down, sees the whole of it fall past, and sees it land.
+// Warden comes down, sees the end of its fall with the whole of it in view
+// for a moment (it comes in from above the view), and sees it land.
 TEST_F(ShippedStagesPlay, AWalkerReadingTheGatehouseHintSeesTheWardenDropIn) {
     // Walk right to x, then (when `jump`) jump with it held until landed.
     struct Leg {
