@@ -152,7 +152,6 @@ void LevelEditor::movingPlatformDialogEvent(const SDL_Event& e) {
     if (kPlatformCancel.contains(x, y)) {
         closeDialog();
     } else if (platformEditIndex >= 0 && kPlatformDelete.contains(x, y)) {
-        endpointPending = false;
         finishDialogDelete(deleteEdited(*this, stage.movingPlatforms, platformEditIndex), "Platform deleted");
     } else if (kPlatformSave.contains(x, y)) {
         confirmDialog();
